@@ -1,0 +1,25 @@
+// The whole game on a runtime: configuration, content area, every scene, and the start-up sequence.
+#pragma once
+
+#include <vector>
+
+#include "app/game.h"
+#include "engine/level_definition.h"
+
+namespace zumbelo {
+
+// The 25 level definitions of the five themes, Sea first.
+std::vector<LevelDefinition> allLevelDefinitions();
+
+class App {
+ public:
+  // Reads the configuration file, hands the content area to the display layer, registers
+  // every scene and runs the start-up sequence (splash, then the menu).
+  explicit App(platform::Runtime& rt);
+  Game& game() { return game_; }
+
+ private:
+  Game game_;
+};
+
+}  // namespace zumbelo

@@ -1,0 +1,136 @@
+// Parsing of the game's command line into the device, folders, seed and script to run.
+#include "app/cli.h"
+
+#include <charconv>
+
+namespace zumbelo {
+
+namespace {
+platform::ScreenInfo screenOf(const std::string& model, const std::string& platformName, int w, int h) {
+  platform::ScreenInfo s;
+  s.model = model;
+  s.platformName = platformName;
+  s.pixelWidth = w;
+  s.pixelHeight = h;
+  return s;
+}
+
+struct Preset {
+  const char* name;
+  const char* model;
+  const char* platformName;
+  int w, h;
+};
+const Preset kPresets[] = {
+    {"ipad", "iPad", "iPhone OS", 1536, 2048},
+    {"iphone", "iPhone", "iPhone OS", 640, 960},
+    {"iphone5", "iPhone", "iPhone OS", 640, 1136},
+    {"android-phone", "Nexus 5", "Android", 1080, 1920},
+    {"android-tablet", "Galaxy Tab", "Android", 1536, 2048},
+};
+
+bool parsePixels(const std::string& s, int& w, int& h) {
+  const auto x = s.find('x');
+  if (x == std::string::npos) return false;
+  const char* b = s.data();
+  auto r1 = std::from_chars(b, b + x, w);
+  auto r2 = std::from_chars(b + x + 1, b + s.size(), h);
+  return r1.ec == std::errc() && r1.ptr == b + x && r2.ec == std::errc() && r2.ptr == b + s.size() && w > 0 && h > 0 &&
+         w <= 100000 && h <= 100000;
+}
+}  // namespace
+
+std::optional<platform::ScreenInfo> devicePreset(const std::string& name) {
+  for (const auto& p : kPresets)
+    if (name == p.name) return screenOf(p.model, p.platformName, p.w, p.h);
+  return std::nullopt;
+}
+
+std::vector<std::string> devicePresetNames() {
+  std::vector<std::string> v;
+  for (const auto& p : kPresets) v.push_back(p.name);
+  return v;
+}
+
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
+  ParsedCommandLine r;
+  CommandLine& o = r.options;
+  std::string model, pixels;
+  auto fail = [&](const std::string& msg) {
+    r.ok = false;
+    r.error = msg;
+    return r;
+  };
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    auto value = [&](std::string& out) {
+      if (i + 1 >= args.size()) return false;
+      out = args[++i];
+      return true;
+    };
+    if (a == "--headless") {
+      o.headless = true;
+    } else if (a == "--help" || a == "-h") {
+      o.help = true;
+    } else if (a == "--script") {
+      if (!value(o.script) || o.script.empty()) return fail("--script needs a file name or -");
+    } else if (a == "--device") {
+      if (!value(o.device)) return fail("--device needs a preset name");
+      if (!devicePreset(o.device)) return fail("unknown device preset: " + o.device);
+    } else if (a == "--model") {
+      if (!value(model) || model.empty()) return fail("--model needs a name");
+    } else if (a == "--pixels") {
+      if (!value(pixels)) return fail("--pixels needs WIDTHxHEIGHT");
+      int w = 0, h = 0;
+      if (!parsePixels(pixels, w, h)) return fail("--pixels needs WIDTHxHEIGHT, not " + pixels);
+    } else if (a == "--data-dir") {
+      if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
+    } else if (a == "--resources") {
+      if (!value(o.resourceDir) || o.resourceDir.empty()) return fail("--resources needs a folder");
+    } else if (a == "--seed") {
+      std::string s;
+      if (!value(s)) return fail("--seed needs a number");
+      std::uint64_t n = 0;
+      auto res = std::from_chars(s.data(), s.data() + s.size(), n);
+      if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return fail("--seed needs a whole number, not " + s);
+      o.seed = n;
+      o.seedGiven = true;
+    } else {
+      return fail("unknown option: " + a);
+    }
+  }
+  if (model.empty() != pixels.empty()) return fail("--model and --pixels go together");
+  if (!model.empty()) {
+    int w = 0, h = 0;
+    parsePixels(pixels, w, h);
+    o.screen = screenOf(model, model.rfind("iP", 0) == 0 ? "iPhone OS" : "Android", w, h);
+  } else {
+    o.screen = *devicePreset(o.device);
+  }
+  if (!o.script.empty() && !o.headless) return fail("--script runs only with --headless");
+  r.ok = true;
+  return r;
+}
+
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv) {
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+  return parseCommandLine(args);
+}
+
+std::string usage(const std::string& program) {
+  std::string presets;
+  for (const auto& n : devicePresetNames()) presets += (presets.empty() ? "" : ", ") + n;
+  return "usage: " + program +
+         " [--headless [--script FILE|-]] [--device PRESET | --model NAME --pixels WxH]\n"
+         "       [--data-dir DIR] [--resources DIR] [--seed N] [--help]\n"
+         "  --headless         run without a window on the virtual clock\n"
+         "  --script FILE|-    commands to run headless (- reads standard input)\n"
+         "  --device PRESET    " + presets + " (default ipad)\n"
+         "  --model NAME       device model, with --pixels WIDTHxHEIGHT\n"
+         "  --data-dir DIR     documents folder (settings.db)\n"
+         "  --resources DIR    folder of the built pictures and sounds\n"
+         "  --seed N           seed of the random source\n";
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,44 @@
+// Command-line options shared by the window and the headless front ends of the game.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/display.h"
+
+namespace zumbelo {
+
+struct CommandLine {
+  bool headless = false;
+  std::string script;          // "--script FILE", "-" for standard input; empty: none
+  std::string device = "ipad"; // the preset used when no --model/--pixels is given
+  platform::ScreenInfo screen; // the device chosen (preset, or --model and --pixels)
+  std::string dataDir;         // documents folder; empty: the front end's default
+  std::string resourceDir;     // built assets; empty: the front end's default
+  std::uint64_t seed = 1;
+  bool seedGiven = false;
+  bool help = false;
+};
+
+struct ParsedCommandLine {
+  bool ok = false;
+  std::string error;  // why parsing failed, for standard error
+  CommandLine options;
+};
+
+// The screen of a named preset: "ipad", "iphone", "iphone5", "android-phone", "android-tablet".
+std::optional<platform::ScreenInfo> devicePreset(const std::string& name);
+std::vector<std::string> devicePresetNames();
+
+// Options: --headless, --script FILE|-, --device PRESET, --model NAME, --pixels WxH,
+// --data-dir DIR, --resources DIR, --seed N, --help. --model and --pixels go together and
+// win over --device; the platform name is "iPhone OS" for models starting with "iP" and
+// "Android" otherwise. --script needs --headless.
+ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
+ParsedCommandLine parseCommandLine(int argc, const char* const* argv);  // argv[0] is skipped
+
+std::string usage(const std::string& program);
+
+}  // namespace zumbelo

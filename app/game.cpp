@@ -1,0 +1,34 @@
+// The per-run game state: device globals, the settings store on first use, configuration values.
+#include "app/game.h"
+
+namespace zumbelo {
+
+Game::Game(platform::Runtime& runtime) : rt(runtime) {}
+Game::~Game() = default;
+
+Settings& Game::settings() {
+  if (!settings_) settings_ = std::make_unique<Settings>(rt.system);
+  return *settings_;
+}
+
+void Game::setDeviceGlobals() {
+  const auto& s = rt.display.screen();
+  isTall = computeIsTall(s.model, s.pixelHeight);
+  targetDevice = s.model;
+}
+
+void Game::setHalfContentSize() {
+  W_ = rt.display.contentWidth() / 2;
+  H_ = rt.display.contentHeight() / 2;
+}
+
+DeviceClass Game::deviceClass() const {
+  const auto& s = rt.display.screen();
+  return classifyDevice(s.model, s.pixelWidth, s.pixelHeight);
+}
+
+platform::Secret Game::secret(const std::string& key) const {
+  return platform::Secret{key, rt.config.get(key)};
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,54 @@
+// The game's state for one run: the platform runtime plus the globals the screens share.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "app/device.h"
+#include "platform/runtime.h"
+#include "settings/settings.h"
+
+namespace zumbelo {
+
+using TouchHandler = std::function<bool(const platform::TouchEvent&)>;
+
+class Game {
+ public:
+  explicit Game(platform::Runtime& rt);
+  ~Game();
+
+  platform::Runtime& rt;
+
+  // The settings store, opened on its first use from anywhere.
+  Settings& settings();
+
+  // Device globals, set at start-up and again by every screen that is loaded.
+  std::string targetDevice;
+  bool isTall = false;
+  double W_ = 0, H_ = 0;  // half the content width and height
+  void setDeviceGlobals();  // isTall and targetDevice by the start-up rule
+  void setHalfContentSize();  // W_ and H_
+  DeviceClass deviceClass() const;
+  Layout layout() const { return layoutOf(deviceClass()); }
+  bool isIPadClass() const { return deviceClass() == DeviceClass::IPad; }
+  double contentWidth() const { return rt.display.contentWidth(); }
+  double contentHeight() const { return rt.display.contentHeight(); }
+
+  // Globals that cross screens.
+  platform::TimerRef Timer2;                          // the current level's countdown
+  std::shared_ptr<platform::Image> backgroundSuccess;  // a fifth level's full-screen success image
+  TouchHandler changeSceneR;                          // release handler of theme and level buttons
+  TouchHandler onBackBtnRelease;                      // level-select back button
+  int levelSuccessPlay = 0;                           // success music channel; 0 until the first win
+
+  // A configuration value by key, with its key kept beside it so it is never logged.
+  platform::Secret secret(const std::string& key) const;
+  bool isAndroid() const { return rt.display.screen().platformName == "Android"; }
+  void log(const std::string& line) { rt.system.log(line); }
+
+ private:
+  std::unique_ptr<Settings> settings_;
+};
+
+}  // namespace zumbelo

@@ -1,0 +1,427 @@
+// The asset list: screens and overlay art written here, level art taken from the level definitions.
+#include "assets/catalog.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <stdexcept>
+
+#ifdef ZB_HAVE_SEA_LEVELS
+#include "engine/sea_levels.h"
+#endif
+#ifdef ZB_HAVE_SPACE_LEVELS
+#include "levels/space/space_levels.h"
+#endif
+#ifdef ZB_HAVE_ROBOT_LEVELS
+#include "levels/robot/robot_levels.h"
+#endif
+#ifdef ZB_HAVE_TOY_LEVELS
+#include "levels/toy/toy_levels.h"
+#endif
+#ifdef ZB_HAVE_FLOWER_LEVELS
+#include "levels/flower/flower_levels.h"
+#endif
+
+namespace zumbelo::assets {
+
+namespace {
+
+struct Size { int w, h; };
+
+// The pause button sits at (content width / 1.1, content height / 13.5). Its width is
+// bound by the first cover of Robot level 5 (slot 1 at width / 1.22, height / 6.6, 106 x 169
+// or 44 x 72), which leaves about 31 units (large) or 13 units (small) to its right edge;
+// the buttons are therefore tall narrow pills.
+const OwnSizes kLarge{
+    {300, 210},  // theme buttons: two across 768, three rows in 1024 with the sound switch above
+    {150, 76},   // back button, top-left corner
+    {220, 220},  // level buttons: the 240 x 235 lock covers one
+    {30, 64},    // pause button
+    {90, 90},    // Facebook, above the panel
+    {90, 90},    // Twitter
+    {200, 80},   // more games, under or in the lower part of the 644 x 431 panel
+};
+const OwnSizes kSmall{
+    {130, 91},   // theme buttons: two across 320, three rows in 480
+    {70, 36},    // back button
+    {92, 92},    // level buttons under the 99 x 99 lock
+    {12, 28},    // pause button
+    {40, 40},    // Facebook
+    {40, 40},    // Twitter
+    {90, 36},    // more games, by the 269 x 180 panel
+};
+
+std::string large(Theme t) { return std::string(themeFolder(t)) + "/iPad/"; }
+std::string small(Theme t) { return std::string(themeFolder(t)) + "/iPhone/"; }
+
+AssetEntry image(std::string path, int w, int h, Art art, Theme theme = Theme::None, int variant = 0,
+                 bool pressed = false, bool isLarge = true, std::string note = {}) {
+  AssetEntry e;
+  e.path = std::move(path);
+  e.width = w;
+  e.height = h;
+  e.art = art;
+  e.theme = theme;
+  e.variant = variant;
+  e.pressed = pressed;
+  e.large = isLarge;
+  e.note = std::move(note);
+  return e;
+}
+
+// Backgrounds: iPad, tall iPhone, iPhone, tall screen / other.
+struct Backgrounds { const char* iPad; const char* tallIPhone; const char* iPhone; const char* android; };
+Backgrounds backgroundsOf(Theme t) {
+  switch (t) {
+    case Theme::Sea:
+      return {"Sea/iPad/sea-theme-bg_iPad.jpg", "Sea/iPhone5/sea-theme-bg_iPhone5.jpg", "Sea/iPhone/sea-theme-bg.jpg",
+              "Sea/Android/sea-theme-bg_tablet.jpg"};
+    case Theme::Space:
+      return {"Space/iPad/spaceship-theme-bg.jpg", "Space/iPhone5/spaceship-theme-bg_iPhone5.jpg",
+              "Space/iPhone/spaceship-theme-bg.jpg", "Space/Android/spaceship-theme-bg.jpg"};
+    case Theme::Robot:
+      return {"Robot/iPad/robot-theme-bg_ipad.jpg", "Robot/iPhone5/robot-theme-bg_iPhone5.jpg",
+              "Robot/iPhone/robot-theme-bg.jpg", "Robot/Android/robot-theme-bg.jpg"};
+    case Theme::Toy:
+      return {"Toy/iPad/toys-theme-bg.jpg", "Toy/iPhone5/toys-theme-bg_iPhone5.jpg", "Toy/iPhone/toys-theme-bg.jpg",
+              "Toy/Android/toys-theme-bg.jpg"};
+    case Theme::Flower:
+      return {"Flower/iPad/flower-theme-bg_ipad.jpg", "Flower/iPhone5/flower-theme-bg_iPhone5.jpg",
+              "Flower/iPhone/flower-theme-bg.jpg", "Flower/Android/flower-theme-bg.jpg"};
+    case Theme::None: break;
+  }
+  throw std::invalid_argument("no theme");
+}
+
+// Card sizes of pair images 1..12: large w, h, small w, h.
+struct CardRow { int lw, lh, sw, sh; };
+const CardRow kSeaFlowerCards[12] = {
+    {120, 102, 54, 45}, {130, 101, 58, 45}, {180, 155, 80, 68}, {150, 122, 67, 54},
+    {140, 87, 63, 39},  {150, 98, 67, 44},  {150, 150, 67, 67}, {150, 118, 67, 53},
+    {150, 113, 67, 50}, {140, 133, 63, 59}, {130, 122, 58, 54}, {114, 187, 51, 84}};
+const CardRow kSpaceCards[12] = {
+    {120, 74, 54, 33},  {120, 82, 54, 37}, {120, 85, 54, 38},  {120, 104, 54, 46},
+    {120, 95, 54, 42},  {120, 71, 54, 32}, {120, 113, 54, 50}, {120, 110, 54, 49},
+    {120, 76, 54, 34},  {120, 98, 54, 44}, {120, 71, 54, 32},  {120, 79, 54, 35}};
+const CardRow kToyCards[12] = {
+    {89, 100, 40, 45}, {100, 96, 45, 43}, {61, 107, 28, 48},  {100, 81, 45, 36},
+    {100, 83, 45, 37}, {100, 82, 45, 37}, {67, 108, 30, 48},  {89, 107, 40, 48},
+    {100, 99, 45, 44}, {90, 107, 40, 48}, {90, 105, 40, 47},  {100, 94, 45, 42}};
+
+CardRow cardRow(Theme t, int k) {
+  switch (t) {
+    case Theme::Sea:
+    case Theme::Flower: return kSeaFlowerCards[k - 1];
+    case Theme::Space: return kSpaceCards[k - 1];
+    case Theme::Robot: return {104, 165, 46, 74};
+    case Theme::Toy: return kToyCards[k - 1];
+    case Theme::None: break;
+  }
+  throw std::invalid_argument("no theme");
+}
+
+std::string cardBase(Theme t, int k, bool isLarge) {
+  const std::string n = std::to_string(k);
+  switch (t) {
+    case Theme::Sea: return (isLarge ? large(t) : small(t)) + n;
+    case Theme::Space: return (isLarge ? large(t) : small(t)) + "spaceship-" + n;
+    case Theme::Robot: return isLarge ? large(t) + "robot" + n + "_ipad" : small(t) + "robot" + n;
+    case Theme::Toy: return (isLarge ? large(t) : small(t)) + "toy-" + n;
+    case Theme::Flower: return isLarge ? large(t) + "face-" + n + "_ipad" : small(t) + "face-" + n;
+    case Theme::None: break;
+  }
+  throw std::invalid_argument("no theme");
+}
+
+// Cover files and the largest size any slot draws them at (large, then small).
+struct CoverRow { const char* largeName; Size largeSize; const char* smallName; Size smallSize; };
+std::vector<CoverRow> coversOf(Theme t) {
+  switch (t) {
+    case Theme::Sea:
+      return {{"house1.png", {140, 152}, "house1.png", {62, 67}}, {"house2.png", {140, 145}, "house2.png", {62, 64}}};
+    case Theme::Space:
+      return {{"star-1.png", {185, 186}, "star-1.png", {81, 83}},
+              {"star-2.png", {185, 184}, "star-2.png", {82, 82}},
+              {"star-3.png", {185, 186}, "star-3.png", {83, 83}},
+              {"star-4.png", {185, 186}, "star-4.png", {82, 83}}};
+    case Theme::Robot:
+      return {{"box1_ipad.png", {106, 169}, "box1.png", {44, 72}},
+              {"box2_ipad.png", {106, 169}, "box2.png", {44, 72}},
+              {"box3_ipad.png", {106, 169}, "box3.png", {44, 72}}};
+    case Theme::Toy:
+      return {{"box-1.png", {104, 100}, "box-1.png", {47, 45}}, {"box-2.png", {104, 100}, "box-2.png", {47, 45}}};
+    case Theme::Flower: return {{"flower_centre.png", {140, 152}, "flower_centre.png", {62, 67}}};
+    case Theme::None: break;
+  }
+  throw std::invalid_argument("no theme");
+}
+
+// "star-3.png" -> 3, "box2_ipad.png" -> 2, "flower_centre.png" -> 1.
+int coverNumber(const std::string& name) {
+  for (char c : name)
+    if (c >= '1' && c <= '9') return c - '0';
+  return 1;
+}
+
+Size rowSize(int row) {
+  switch (row) {
+    case RowIPad: return {768, 1024};
+    case RowTallIPhone: return {320, 568};
+    case RowIPhone: return {320, 480};
+    default: return {800, 1280};
+  }
+}
+
+void sortByPath(std::vector<AssetEntry>& v) {
+  std::sort(v.begin(), v.end(), [](const AssetEntry& a, const AssetEntry& b) { return a.path < b.path; });
+}
+
+int whole(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
+
+}  // namespace
+
+const OwnSizes& largeOwnSizes() { return kLarge; }
+const OwnSizes& smallOwnSizes() { return kSmall; }
+
+const char* themeFolder(Theme theme) {
+  switch (theme) {
+    case Theme::Sea: return "Sea";
+    case Theme::Space: return "Space";
+    case Theme::Robot: return "Robot";
+    case Theme::Toy: return "Toy";
+    case Theme::Flower: return "Flower";
+    case Theme::None: break;
+  }
+  return "";
+}
+
+std::vector<Theme> allThemes() { return {Theme::Sea, Theme::Space, Theme::Robot, Theme::Toy, Theme::Flower}; }
+
+ThemeLevelArt builtinLevelArt(Theme theme) {
+  ThemeLevelArt art{theme, {}};
+  const Backgrounds bg = backgroundsOf(theme);
+  const char* rows[4] = {bg.iPad, bg.tallIPhone, bg.iPhone, bg.android};
+  const int rowIds[4] = {RowIPad, RowTallIPhone, RowIPhone, RowTallScreen};
+  for (int i = 0; i < 4; ++i) {
+    const Size s = rowSize(rowIds[i]);
+    art.entries.push_back(image(rows[i], s.w, s.h, Art::ThemeBackground, theme, 0, false, rowIds[i] == RowIPad ||
+                                rowIds[i] == RowTallScreen, "level background, drawn at this size"));
+  }
+  for (int k = 1; k <= 12; ++k) {
+    const CardRow r = cardRow(theme, k);
+    art.entries.push_back(image(cardBase(theme, k, true) + ".png", r.lw, r.lh, Art::Card, theme, k, false, true,
+                                "card face, large layout"));
+    art.entries.push_back(image(cardBase(theme, k, false) + ".png", r.sw, r.sh, Art::Card, theme, k, false, false,
+                                "card face, small layout"));
+  }
+  for (const CoverRow& c : coversOf(theme)) {
+    art.entries.push_back(image(large(theme) + c.largeName, c.largeSize.w, c.largeSize.h, Art::Cover, theme,
+                                coverNumber(c.largeName), false, true, "cover, largest size any slot draws it"));
+    art.entries.push_back(image(small(theme) + c.smallName, c.smallSize.w, c.smallSize.h, Art::Cover, theme,
+                                coverNumber(c.smallName), false, false, "cover, largest size any slot draws it"));
+  }
+  sortByPath(art.entries);
+  return art;
+}
+
+ThemeLevelArt levelArtFromDefinitions(Theme theme, const std::vector<LevelDefinition>& levels) {
+  std::map<std::string, AssetEntry> byPath;
+  auto grow = [&](const AssetEntry& e) {
+    auto [it, inserted] = byPath.emplace(e.path, e);
+    if (!inserted) {
+      it->second.width = std::max(it->second.width, e.width);
+      it->second.height = std::max(it->second.height, e.height);
+    }
+  };
+  for (const LevelDefinition& def : levels) {
+    for (int row = 0; row < 5; ++row) {
+      const ImageAtSize& b = def.backgrounds[static_cast<std::size_t>(row)];
+      if (b.path.empty()) continue;
+      grow(image(b.path, whole(b.width), whole(b.height), Art::ThemeBackground, theme, 0, false,
+                 row == RowIPad || row == RowTallScreen, "level background, drawn at this size"));
+    }
+    for (std::size_t k = 0; k < def.deckLarge.size() && k < def.cardSizes.size(); ++k) {
+      const CardSize& s = def.cardSizes[k];
+      const int number = static_cast<int>(k) + 1;
+      grow(image(def.deckLarge[k] + ".png", whole(s.largeWidth), whole(s.largeHeight), Art::Card, theme, number,
+                 false, true, "card face, large layout"));
+      if (k < def.deckSmall.size())
+        grow(image(def.deckSmall[k] + ".png", whole(s.smallWidth), whole(s.smallHeight), Art::Card, theme, number,
+                   false, false, "card face, small layout"));
+    }
+    for (const Slot& slot : def.slots) {
+      grow(image(def.themeFolder + "/iPad/" + slot.coverLarge.path, whole(slot.coverLarge.width),
+                 whole(slot.coverLarge.height), Art::Cover, theme, coverNumber(slot.coverLarge.path), false, true,
+                 "cover, largest size any slot draws it"));
+      grow(image(def.themeFolder + "/iPhone/" + slot.coverSmall.path, whole(slot.coverSmall.width),
+                 whole(slot.coverSmall.height), Art::Cover, theme, coverNumber(slot.coverSmall.path), false, false,
+                 "cover, largest size any slot draws it"));
+    }
+  }
+  ThemeLevelArt art{theme, {}};
+  for (auto& [path, e] : byPath) art.entries.push_back(e);
+  sortByPath(art.entries);
+  return art;
+}
+
+const std::vector<LevelDefinition>* linkedLevels(Theme theme) {
+  switch (theme) {
+#ifdef ZB_HAVE_SEA_LEVELS
+    case Theme::Sea: return &seaLevels();
+#endif
+#ifdef ZB_HAVE_SPACE_LEVELS
+    case Theme::Space: return &spaceLevels();
+#endif
+#ifdef ZB_HAVE_ROBOT_LEVELS
+    case Theme::Robot: return &robotLevels();
+#endif
+#ifdef ZB_HAVE_TOY_LEVELS
+    case Theme::Toy: return &toyLevels();
+#endif
+#ifdef ZB_HAVE_FLOWER_LEVELS
+    case Theme::Flower: return &flowerLevels();
+#endif
+    default: return nullptr;
+  }
+}
+
+namespace {
+
+std::vector<AssetEntry> buildCatalog() {
+  std::vector<AssetEntry> v;
+  auto add = [&](AssetEntry e) { v.push_back(std::move(e)); };
+
+  // Screens drawn at fixed sizes. Files named "@2x" carry twice the drawn size.
+  add(image("Theme/iPad/choose-theme-screen-bg.png", 768, 1024, Art::MenuBackground));
+  add(image("Theme/iPhone/choose-theme-screen-bg@2x-568h.png", 640, 1136, Art::MenuBackground, Theme::None, 0, false,
+            false, "drawn at 320 x 568"));
+  add(image("Theme/iPhone/choose-theme-screen-bg.png", 320, 480, Art::MenuBackground, Theme::None, 0, false, false));
+  add(image("Theme/Android/choose-theme-screen-bg.jpg", 800, 1280, Art::MenuBackground));
+  add(image("Level/iPad/choose-level-screen-bg.jpg", 768, 1024, Art::LevelBackground));
+  add(image("Level/iPhone/choose-level-screen-bg@2x-568h.jpg", 640, 1136, Art::LevelBackground, Theme::None, 0,
+            false, false, "drawn at 320 x 568"));
+  add(image("Level/iPhone/choose-level-screen-bg.jpg", 320, 480, Art::LevelBackground, Theme::None, 0, false, false));
+  add(image("Level/Android/choose-level-screen-bg.jpg", 800, 1280, Art::LevelBackground));
+  add(image("Default-Portrait.jpg", 768, 1024, Art::Splash));
+  add(image("Default-568h@2x.jpg", 640, 1136, Art::Splash, Theme::None, 0, false, false,
+            "drawn at 320 x 568 (tall iPhone) and 640 x 1136 (other)"));
+  add(image("Default.jpg", 320, 480, Art::Splash, Theme::None, 0, false, false));
+  add(image("Default-xhdpi.jpg", 800, 1280, Art::Splash));
+  add(image("Default-Portrait.png", 768, 1024, Art::SuccessBackdrop, Theme::None, 0, false, true,
+            "full-screen success image of a fifth level on the iPad"));
+
+  // Menu theme buttons with their pressed looks.
+  const std::pair<Theme, const char*> themeButtons[] = {{Theme::Sea, "sea"}, {Theme::Space, "spaceship"},
+                                                         {Theme::Robot, "robot"}, {Theme::Toy, "toys"},
+                                                         {Theme::Flower, "flower"}};
+  for (int layout = 0; layout < 2; ++layout) {
+    const bool isLarge = layout == 0;
+    const OwnSizes& own = isLarge ? kLarge : kSmall;
+    const std::string dev = isLarge ? "iPad" : "iPhone";
+    for (const auto& [theme, word] : themeButtons)
+      for (int pressed = 0; pressed < 2; ++pressed)
+        add(image("Theme/" + dev + "/" + word + "-theme-btn" + (pressed ? "-over" : "") + ".png",
+                  own.themeButton.width, own.themeButton.height, Art::ThemeButton, theme, 0, pressed, isLarge,
+                  "own size"));
+    for (int pressed = 0; pressed < 2; ++pressed)
+      add(image("Theme/" + dev + "/back-btn" + (pressed ? "-over" : "") + ".png", own.backButton.width,
+                own.backButton.height, Art::BackButton, Theme::None, 0, pressed, isLarge, "own size"));
+    for (int k = 1; k <= 5; ++k)
+      add(image("Level/" + dev + "/level-" + std::to_string(k) + "-btn.png", own.levelButton.width,
+                own.levelButton.height, Art::LevelButton, Theme::None, k, false, isLarge, "own size"));
+    add(image("Level/" + dev + "/transparent-lock.png", isLarge ? 240 : 99, isLarge ? 235 : 99, Art::Lock,
+              Theme::None, 0, false, isLarge));
+    add(image("Theme/" + dev + "/progress-bar-black.png", isLarge ? 358 : 162, isLarge ? 48 : 22,
+              Art::ProgressFrame, Theme::None, 0, false, isLarge));
+    add(image("PauseSceneImages/" + dev + "/pause-btn.png", own.pauseButton.width, own.pauseButton.height,
+              Art::PauseButton, Theme::None, 0, false, isLarge, "own size, clear of every level's covers"));
+    add(image("PauseSceneImages/" + dev + "/buttons-bg.png", isLarge ? 644 : 269, isLarge ? 431 : 180, Art::Panel,
+              Theme::None, 0, false, isLarge));
+    for (int pressed = 0; pressed < 2; ++pressed) {
+      const std::string over = pressed ? "-over" : "";
+      add(image("PauseSceneImages/" + dev + "/facebook-btn" + over + ".png", own.facebook.width,
+                own.facebook.height, Art::Facebook, Theme::None, 0, pressed, isLarge, "own size"));
+      add(image("PauseSceneImages/" + dev + "/twitter-btn" + over + ".png", own.twitter.width, own.twitter.height,
+                Art::Twitter, Theme::None, 0, pressed, isLarge, "own size"));
+      add(image("Level/" + dev + "/more-game-btn" + over + ".png", own.moreGames.width, own.moreGames.height,
+                Art::MoreGames, Theme::None, 0, pressed, isLarge, "own size"));
+    }
+  }
+  // The one pressed level-button image: level 4 on the Sea screen of the other class.
+  add(image("Level/iPhone/level-4-btn-over.png", kSmall.levelButton.width, kSmall.levelButton.height,
+            Art::LevelButton, Theme::None, 4, true, false, "own size"));
+
+  // Overlay icons: the small layout draws the large restart image at 69 x 58.
+  const std::pair<int, const char*> icons[] = {
+      {IconRestart, "restart"}, {IconHome, "home"}, {IconNext, "next"}, {IconResume, "resume"}};
+  for (const auto& [kind, word] : icons) {
+    add(image(std::string("PauseSceneImages/iPad/") + word + "-btn.png", 163, 136, Art::OverlayIcon, Theme::None,
+              kind, false, true));
+    if (kind != IconRestart)
+      add(image(std::string("PauseSceneImages/iPhone/") + word + "-btn.png", 69, 58, Art::OverlayIcon, Theme::None,
+                kind, false, false));
+  }
+
+  // Sprite sheets.
+  add(image("Level/iPad/WinLevel.png", 1024, 2048, Art::WinSheet, Theme::None, 0, false, true));
+  add(image("Level/iPad/LoseLevel.png", 1024, 2048, Art::LoseSheet, Theme::None, 0, false, true));
+  add(image("Level/iPhone/WinLevel_iPhone.png", 512, 1024, Art::WinSheet, Theme::None, 0, false, false));
+  add(image("Level/iPhone/LoseLevel_iPhone.png", 512, 1024, Art::LoseSheet, Theme::None, 0, false, false));
+  {
+    AssetEntry e = image("Theme/iPad/ThemeLevel.png", 2048, 4096, Art::ThemeCompleteSheet, Theme::None, 0, false,
+                         true, "half of the 4096 x 8192 its frame table is written for: 32 MB decoded, not 128");
+    e.declaredWidth = 4096;
+    e.declaredHeight = 8192;
+    add(e);
+    AssetEntry s = image("Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, Art::ThemeCompleteSheet, Theme::None, 0,
+                         false, false);
+    s.declaredWidth = 2048;
+    s.declaredHeight = 2048;
+    add(s);
+  }
+
+  add(image("Theme/iPhone/dino.png", kDinoSize.width, kDinoSize.height, Art::AdDino, Theme::None, 0, false, false,
+            "drawn at 70 x 70 on every device"));
+  add(image("closeButton.png", kCloseButtonSize.width, kCloseButtonSize.height, Art::CloseButton));
+  add(image("closeButtonTouched.png", kCloseButtonSize.width, kCloseButtonSize.height, Art::CloseButton,
+            Theme::None, 0, true));
+
+  // Sounds.
+  const std::pair<int, const char*> sounds[] = {{MenuMusic, "Sound/LevelGamemusic.mp3"},
+                                                {LevelMusic, "Sound/Playground Fun.mp3"},
+                                                {Bubble, "Sound/bubble_sound.wav"},
+                                                {Bell, "Sound/Bonus Points variation [ bell ].mp3"},
+                                                {Harp, "Sound/Harp Points.mp3"},
+                                                {CorrectAnswer, "Sound/Correct Answer.mp3"},
+                                                {SuccessMusic, "Sound/New Feature Unlocked.mp3"}};
+  for (const auto& [kind, path] : sounds) {
+    AssetEntry e;
+    e.path = path;
+    e.art = Art::Sound;
+    e.variant = kind;
+    add(e);
+  }
+
+  // Level art, from the level definitions where they are linked.
+  for (Theme t : allThemes()) {
+    const std::vector<LevelDefinition>* defs = linkedLevels(t);
+    ThemeLevelArt art = defs ? levelArtFromDefinitions(t, *defs) : builtinLevelArt(t);
+    for (AssetEntry& e : art.entries) add(std::move(e));
+  }
+  return v;
+}
+
+}  // namespace
+
+const std::vector<AssetEntry>& catalog() {
+  static const std::vector<AssetEntry> all = buildCatalog();
+  return all;
+}
+
+const AssetEntry* findAsset(const std::string& path) {
+  for (const AssetEntry& e : catalog())
+    if (e.path == path) return &e;
+  return nullptr;
+}
+
+}  // namespace zumbelo::assets

@@ -1,0 +1,91 @@
+// The list of every picture and sound file the game can ask for, with its size and what it shows.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/level_definition.h"
+
+namespace zumbelo::assets {
+
+enum class Theme { None, Sea, Space, Robot, Toy, Flower };
+
+// What the generator draws (or plays) for an entry.
+enum class Art {
+  Card,             // card face: theme + picture number 1..12
+  Cover,            // cover over a card: theme + cover number (house/star/box/flower centre)
+  ThemeBackground,  // a level's backdrop: theme
+  MenuBackground,   // the main menu
+  LevelBackground,  // the level-select screens
+  Splash,           // start-up splash
+  SuccessBackdrop,  // "Default-Portrait.png", laid under the theme-complete animation
+  ThemeButton,      // menu theme button: theme, pressed
+  BackButton,       // level-select back button: pressed
+  LevelButton,      // level button: number, pressed
+  Lock,             // lock over a closed level button
+  PauseButton,
+  ProgressFrame,    // the countdown bar's frame
+  Panel,            // overlay panel
+  OverlayIcon,      // restart/home/next/resume: variant (OverlayIconKind)
+  Facebook,         // pressed
+  Twitter,          // pressed
+  MoreGames,        // pressed
+  WinSheet,         // two-frame win sprite sheet
+  LoseSheet,        // two-frame lose sprite sheet
+  ThemeCompleteSheet,  // 44-frame celebration sheet, laid out by the shared frame table
+  AdDino,           // the pulsing ad button
+  CloseButton,      // ad close button: pressed
+  Sound,            // variant: SoundKind
+};
+
+enum OverlayIconKind { IconRestart = 1, IconHome, IconNext, IconResume };
+enum SoundKind { MenuMusic = 1, LevelMusic, Bubble, Bell, Harp, CorrectAnswer, SuccessMusic };
+
+struct AssetEntry {
+  std::string path;        // relative to the resource folder, exactly as the game names it
+  int width = 0, height = 0;  // pixel size of the file (0 for sounds)
+  Art art = Art::Sound;
+  Theme theme = Theme::None;
+  int variant = 0;         // card/cover/level number, icon or sound kind
+  bool pressed = false;    // the "-over" / touched look
+  bool large = true;       // drawn for the large layout (iPad folders) or the small one
+  // Sheets only: the size the frame table is written for; the file may be smaller.
+  int declaredWidth = 0, declaredHeight = 0;
+  std::string note;        // why this size, where the game draws it
+};
+
+// Sizes chosen for images that the game draws at their own size. They fit every
+// content area of their layout (large: 768 x 1024 and 800 x 1280; small: 320 x 480,
+// 320 x 568 and 320 x 512).
+struct OwnSize { int width, height; };
+struct OwnSizes {
+  OwnSize themeButton, backButton, levelButton, pauseButton, facebook, twitter, moreGames;
+};
+const OwnSizes& largeOwnSizes();
+const OwnSizes& smallOwnSizes();
+constexpr OwnSize kDinoSize{70, 70};
+constexpr OwnSize kCloseButtonSize{50, 50};
+
+// Art of the levels of one theme: backgrounds, card faces and covers.
+struct ThemeLevelArt {
+  Theme theme = Theme::None;
+  std::vector<AssetEntry> entries;
+};
+
+// The level art written down from the level tables, for themes whose level data
+// is not linked in (and as a cross-check for those that are).
+ThemeLevelArt builtinLevelArt(Theme theme);
+// The level art collected from a theme's level definitions: every background row,
+// every deck entry with its card size, every cover file at the largest size it is drawn.
+ThemeLevelArt levelArtFromDefinitions(Theme theme, const std::vector<LevelDefinition>& levels);
+// The theme's level definitions when its level library is linked, else nullptr.
+const std::vector<LevelDefinition>* linkedLevels(Theme theme);
+
+// Every asset the game names, level art from the linked definitions where there are any.
+const std::vector<AssetEntry>& catalog();
+const AssetEntry* findAsset(const std::string& path);
+
+const char* themeFolder(Theme theme);
+std::vector<Theme> allThemes();
+
+}  // namespace zumbelo::assets

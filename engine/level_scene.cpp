@@ -1,0 +1,271 @@
+// The level frame: load, created, entered and exited steps, turning and matching, and the countdown.
+#include "engine/level_scene.h"
+
+#include <variant>
+
+#include "platform/runtime.h"
+
+namespace zumbelo {
+
+namespace {
+
+struct FrameLayout {
+  const char* image;
+  double width, height, xDivisor;
+  double barWidth, barHeight;
+};
+
+FrameLayout frameFor(DeviceClass c) {
+  switch (c) {
+    case DeviceClass::IPad: return {"Theme/iPad/progress-bar-black.png", 358, 48, 3.9, 320, 18};
+    case DeviceClass::TallScreen: return {"Theme/iPad/progress-bar-black.png", 358, 48, 3.8, 320, 18};
+    case DeviceClass::TallIPhone:
+    case DeviceClass::IPhone:
+    case DeviceClass::Other: break;
+  }
+  return {"Theme/iPhone/progress-bar-black.png", 162, 22, 3.8, 145, 9};
+}
+
+constexpr int kBarBlocks = 20;
+
+}  // namespace
+
+LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std::move(def)), rt_(game.rt) {
+  levelMusic_ = rt_.audio.loadSound(kLevelMusic);
+  turnSound_ = rt_.audio.loadSound(kTurnSound);
+  matchSound_ = rt_.audio.loadSound(def_.matchSound);
+  successMusic_ = rt_.audio.loadSound(kSuccessMusic);
+
+  game_.setDeviceGlobals();
+
+  if (def_.createsInterstitial) {
+    // Only created here: the overlay is what starts the service and shows its pages.
+    const std::string platform = game_.isAndroid() ? "android" : "ios";
+    rt_.services.interstitial().create(game_.secret("interstitial." + platform + ".appId"),
+                                       game_.secret("interstitial." + platform + ".signature"), "1.0");
+  }
+
+  pausedButton = [this](const platform::TouchEvent& e) {
+    if (e.phase != platform::Phase::Ended) return true;
+    platform::Timers::pause(game_.Timer2);
+    if (pauseBtn_) pauseBtn_->isVisible = false;
+    showOverlay("PAUSED");
+    return true;
+  };
+}
+
+LevelScene::~LevelScene() {
+  // Nothing of this level may fire once the scene object is gone.
+  platform::Timers::cancel(timer2_);
+  platform::Timers::cancel(resolution_);
+}
+
+void LevelScene::created(const platform::SceneEvent&) {
+  const DeviceClass cls = game_.deviceClass();
+  log(std::string("device class ") + deviceClassName(cls));
+  const ImageAtSize& bg = def_.backgrounds[static_cast<std::size_t>(deviceRow(cls))];
+  background_ = rt_.display.newImage(bg.path, bg.width, bg.height, view);
+  background_->x = rt_.display.contentWidth() / 2;
+  background_->y = rt_.display.contentHeight() / 2;
+}
+
+void LevelScene::entered(const platform::SceneEvent&) {
+  levelPlaySound_ = rt_.audio.play(levelMusic_, platform::PlayOptions{2, -1, def_.musicFadeIn});
+  if (rt_.audio.isChannelPlaying(1)) rt_.audio.pause(1);
+
+  // A new attempt.
+  firstTurned_ = false;
+  pairLock_ = 0;
+  firstCard_ = 0;
+  cleared_ = false;
+  board_ = Board{};
+
+  const Layout layout = game_.layout();
+  buttonImages_ = buildDeck(def_, layout);
+  reactionsOn_ = true;
+  startCountdown();
+  cardsLeft_ = static_cast<int>(buttonImages_.size());
+
+  const char* pauseImage =
+      layout == Layout::Large ? "PauseSceneImages/iPad/pause-btn.png" : "PauseSceneImages/iPhone/pause-btn.png";
+  pauseBtn_ = rt_.display.newImage(pauseImage, 0, 0, view);
+  pauseBtn_->x = rt_.display.contentWidth() / 1.1;
+  pauseBtn_->y = rt_.display.contentHeight() / 13.5;
+  pauseBtn_->addTouchListener(pausedButton);
+  pauseBtn_->isVisible = true;
+  view->insert(pauseBtn_);
+
+  board_.lay(rt_, def_, layout, buttonImages_, view,
+             [this](int slot, const platform::TouchEvent& e) { game(slot, e); });
+}
+
+void LevelScene::startCountdown() {
+  const FrameLayout f = frameFor(game_.deviceClass());
+  progressBarBorder_ = rt_.display.newImage(f.image, f.width, f.height, view);
+  progressBarBorder_->x = rt_.display.contentWidth() / f.xDivisor;
+  progressBarBorder_->y = rt_.display.contentHeight() / 25.5;
+
+  // Unlit blocks are fully transparent so the frame shows through them.
+  progressBar_ = createProgressBar(rt_, f.barWidth, f.barHeight, kBarBlocks, platform::Color{192, 0, 0, 255},
+                                   platform::Color{255, 0, 0, 255}, platform::Color{0, 0, 0, 0});
+  view->insert(progressBar_->group);
+  progressBar_->group->x = progressBarBorder_->x;
+  progressBar_->group->y = progressBarBorder_->y - 2.5;
+  progressBar_->setProgress(1);
+  progressBar_->animate(true);
+
+  tickCount_ = 0;
+  remaining_ = 1.0;
+  timer2_ = rt_.timers.performWithDelay(kCountdownTickMs, [this]() { tick(); }, 0, view);
+  game_.Timer2 = timer2_;
+}
+
+void LevelScene::tick() {
+  ++tickCount_;
+  if (tickCount_ == def_.timeLimit) {
+    // Nothing resumes the countdown after this: the time-over panel has no resume button.
+    platform::Timers::pause(timer2_);
+    if (pauseBtn_) pauseBtn_->isVisible = false;
+    showOverlay("TimeOver");
+  }
+  // One subtraction per tick keeps the empty bar on the very tick the time runs out.
+  progressBar_->setProgress(remaining_);
+  remaining_ -= def_.tickDecrement;
+  if (remaining_ < def_.stopThreshold) {
+    progressBar_->setProgress(0);
+    progressBar_->animate(false);
+  }
+}
+
+LevelScene::PlayState LevelScene::state() const {
+  if (cleared_) return PlayState::Cleared;
+  if (pairLock_ == 1) return PlayState::Resolving;
+  return firstTurned_ ? PlayState::OneTurned : PlayState::Idle;
+}
+
+void LevelScene::playSound(const platform::SoundRef& s) { rt_.audio.play(s, platform::PlayOptions{}); }
+
+void LevelScene::game(int slot, const platform::TouchEvent& e) {
+  if (e.phase != platform::Phase::Began) return;
+  if (pairLock_ == 1 || cleared_) return;
+  auto card = board_.card(slot);
+  auto cover = board_.cover(slot);
+  if (!card || !cover || card->isRemoved()) return;
+
+  if (!firstTurned_) {
+    playSound(turnSound_);
+    cover->isVisible = false;
+    firstCard_ = slot;
+    card->alpha = 1;
+    firstTurned_ = true;
+    return;
+  }
+
+  // The first card's cover is hidden, so it cannot be the second card; guard all the same.
+  if (slot == firstCard_) return;
+  playSound(turnSound_);
+  cover->isVisible = false;
+  pairLock_ = 1;
+  card->alpha = 1;
+  if (auto first = board_.card(firstCard_)) first->alpha = 1;
+
+  const bool match = board_.myName(slot) == board_.myName(firstCard_);
+  if (match) {
+    if (def_.matchSoundAt == MatchSoundAt::SecondTouch) playSound(matchSound_);
+    cardsLeft_ -= 2;
+    // The countdown ends at this touch: the time limit can no longer be reached.
+    if (cardsLeft_ == 0) platform::Timers::cancel(timer2_);
+  }
+  const int first = firstCard_;
+  // Owned by the view: a delay still pending when the level goes never acts on a removed board.
+  resolution_ = rt_.timers.performWithDelay(
+      kResolutionDelayMs, [this, first, slot, match]() { resolve(first, slot, match); }, 1, view);
+}
+
+void LevelScene::resolve(int first, int second, bool match) {
+  if (!match) {
+    firstTurned_ = false;
+    pairLock_ = 0;
+    for (int s : {first, second}) {
+      if (auto c = board_.cover(s)) c->isVisible = true;
+      if (auto c = board_.card(s)) c->alpha = 0;
+    }
+    return;
+  }
+  if (def_.matchSoundAt == MatchSoundAt::PairRemoved) playSound(matchSound_);
+  firstTurned_ = false;
+  pairLock_ = 0;
+  for (int s : {first, second}) {
+    if (auto c = board_.card(s)) c->removeSelf();
+    if (auto c = board_.cover(s)) c->removeSelf();
+  }
+  if (cardsLeft_ == 0) successSequence();
+}
+
+void LevelScene::successSequence() {
+  cleared_ = true;
+  firstCard_ = 0;
+  if (def_.fifthLevel) {
+    if (progressBarBorder_) progressBarBorder_->isVisible = false;
+    if (progressBar_) progressBar_->group->isVisible = false;
+  }
+  rt_.audio.stop(levelPlaySound_);
+  game_.levelSuccessPlay = rt_.audio.play(successMusic_, platform::PlayOptions{0, -1, 0});
+  // The success image belongs to the iPad class alone, not to the large layout.
+  if (def_.fifthLevel && game_.isIPadClass()) {
+    auto image = rt_.display.newImage(kSuccessImage, 768, 1024, view);
+    image->x = rt_.display.contentWidth() / 2;
+    image->y = rt_.display.contentHeight() / 2;
+    game_.backgroundSuccess = image;
+  }
+  showOverlay("Success");
+  if (pauseBtn_) pauseBtn_->isVisible = false;
+  saveProgress();
+}
+
+void LevelScene::saveProgress() {
+  const double number = static_cast<double>(def_.levelNumber);
+  Settings& settings = game_.settings();
+  settings.saveVar(def_.progressKey, Value{number});
+  // The store reports no error of its own; read the key back so a lost win is at least logged.
+  const Value stored = settings.loadVar(def_.progressKey);
+  const double* got = std::get_if<double>(&stored);
+  if (!got || *got != number) log("could not save the level progress key " + def_.progressKey);
+}
+
+platform::Params LevelScene::overlayParams(const std::string& data) const {
+  std::string sampleVar = "anything";
+  if (data == "PAUSED") sampleVar = def_.pauseSampleVar;
+  if (data == "Success" && def_.fifthLevel) sampleVar = "5";
+  return platform::Params{{"theme", def_.themeScene}, {"data", data}, {"sample_var", sampleVar}};
+}
+
+void LevelScene::showOverlay(const std::string& data) {
+  log("overlay " + data);
+  rt_.scenes.showOverlay("pause", platform::SceneOptions{"fade", 100, true, overlayParams(data)});
+}
+
+void LevelScene::overlayBegan(const platform::SceneEvent&) {
+  if (reactionsOn_ && pauseBtn_) pauseBtn_->isVisible = false;
+}
+
+void LevelScene::overlayEnded(const platform::SceneEvent&) {
+  if (reactionsOn_ && pauseBtn_) pauseBtn_->isVisible = true;
+}
+
+void LevelScene::exited(const platform::SceneEvent&) {
+  reactionsOn_ = false;
+  if (game_.levelSuccessPlay != 0) rt_.audio.stop(game_.levelSuccessPlay);
+  if (rt_.audio.isChannelPlaying(2)) rt_.audio.stop(2);
+  rt_.audio.resume(1);
+  if (progressBar_) progressBar_->destroy();
+  // Every way out already cancels the countdown; this keeps a repeating timer from ticking
+  // into a removed level, and drops a resolution delay that would act on a removed board.
+  platform::Timers::cancel(timer2_);
+  platform::Timers::cancel(resolution_);
+  log("exited");
+  // Last: the next visit loads and builds the level afresh.
+  rt_.scenes.removeScene(def_.sceneName());
+}
+
+}  // namespace zumbelo

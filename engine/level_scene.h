@@ -1,0 +1,101 @@
+// One level scene built from a level definition: the frame, the rules of play and the countdown.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+#include "engine/board.h"
+#include "engine/level_definition.h"
+#include "engine/progress_bar.h"
+#include "platform/scenes.h"
+
+namespace zumbelo {
+
+// Sounds every level loads.
+inline constexpr const char* kLevelMusic = "Sound/Playground Fun.mp3";
+inline constexpr const char* kTurnSound = "Sound/bubble_sound.wav";
+inline constexpr const char* kSuccessMusic = "Sound/New Feature Unlocked.mp3";
+inline constexpr const char* kSuccessImage = "Default-Portrait.png";
+
+inline constexpr std::int64_t kResolutionDelayMs = 1250;
+inline constexpr std::int64_t kCountdownTickMs = 1000;
+
+class LevelScene : public platform::Scene {
+ public:
+  enum class PlayState { Idle, OneTurned, Resolving, Cleared };
+
+  // Load-time work: the level's sounds, the device globals, the interstitial service where the
+  // definition asks for it, and the pause handler.
+  LevelScene(Game& game, LevelDefinition def);
+  ~LevelScene() override;
+
+  void created(const platform::SceneEvent&) override;
+  void entered(const platform::SceneEvent&) override;
+  void exited(const platform::SceneEvent&) override;
+  void destroyed(const platform::SceneEvent&) override {}
+  void overlayBegan(const platform::SceneEvent&) override;
+  void overlayEnded(const platform::SceneEvent&) override;
+
+  // The rules of play: a touch reached the cover of `slot`.
+  void game(int slot, const platform::TouchEvent& e);
+  // The pause button's touch handler; acts when a touch ends on it.
+  std::function<bool(const platform::TouchEvent&)> pausedButton;
+
+  // The overlay parameter record for a status.
+  platform::Params overlayParams(const std::string& data) const;
+
+  // What the level shows and holds, for the screens around it and for tests.
+  const LevelDefinition& definition() const { return def_; }
+  PlayState state() const;
+  bool firstTurned() const { return firstTurned_; }
+  int pairLock() const { return pairLock_; }
+  int firstCard() const { return firstCard_; }
+  int cardsLeft() const { return cardsLeft_; }
+  int tickCount() const { return tickCount_; }
+  double remaining() const { return remaining_; }
+  int levelPlaySound() const { return levelPlaySound_; }
+  const Board& board() const { return board_; }
+  const std::vector<std::string>& buttonImages() const { return buttonImages_; }
+  const ProgressBarRef& progressBar() const { return progressBar_; }
+  const std::shared_ptr<platform::Image>& progressBarBorder() const { return progressBarBorder_; }
+  const std::shared_ptr<platform::Image>& pauseBtn() const { return pauseBtn_; }
+  const std::shared_ptr<platform::Image>& background() const { return background_; }
+  const platform::TimerRef& resolutionDelay() const { return resolution_; }
+
+ private:
+  void startCountdown();
+  void tick();
+  void resolve(int first, int second, bool match);
+  void successSequence();
+  void saveProgress();
+  void showOverlay(const std::string& data);  // the overlay "pause" with this status
+  void playSound(const platform::SoundRef& s);
+  void log(const std::string& line) { game_.log(def_.sceneName() + ": " + line); }
+
+  Game& game_;
+  const LevelDefinition def_;
+  platform::Runtime& rt_;
+  platform::SoundRef levelMusic_, turnSound_, matchSound_, successMusic_;
+
+  std::shared_ptr<platform::Image> background_, pauseBtn_, progressBarBorder_;
+  ProgressBarRef progressBar_;
+  platform::TimerRef timer2_, resolution_;
+  std::vector<std::string> buttonImages_;
+  Board board_;
+  int levelPlaySound_ = 0;
+  bool reactionsOn_ = false;
+
+  // One attempt.
+  bool firstTurned_ = false;
+  int pairLock_ = 0;
+  int firstCard_ = 0;  // slot, 0 for none
+  int cardsLeft_ = 0;
+  bool cleared_ = false;
+  int tickCount_ = 0;
+  double remaining_ = 1.0;
+};
+
+}  // namespace zumbelo

@@ -1,0 +1,34 @@
+// Advertising set-up: identifiers come from configuration by platform, and are never logged.
+#include "menus/ad_services.h"
+
+namespace zumbelo::ads {
+
+std::string key(const Game& game, const std::string& service, const std::string& name) {
+  return service + (game.isAndroid() ? ".android." : ".ios.") + name;
+}
+
+void initPlacement(Game& game, platform::ServiceListener listener) {
+  game.rt.services.placement().init(game.secret(key(game, "placementAds", "token")),
+                                    game.secret(key(game, "placementAds", "secret")), "closeButton.png",
+                                    "closeButtonTouched.png", std::move(listener));
+}
+
+void initVideo(Game& game) {
+  // The provider's name is configuration too, so a change of provider needs no new build.
+  std::string provider = game.rt.config.get("videoAds.provider");
+  if (provider.empty()) provider = "video";
+  game.rt.services.video().init(provider, game.secret(key(game, "videoAds", "appId")),
+                                [](const std::map<std::string, std::string>&) {});
+}
+
+void startBannerSession(Game& game) {
+  game.rt.services.banner().startSession(
+      {{"Android", game.secret("bannerAds.android.id")}, {"iPhone OS", game.secret("bannerAds.ios.id")}});
+}
+
+void createInterstitial(Game& game) {
+  game.rt.services.interstitial().create(game.secret(key(game, "interstitial", "appId")),
+                                         game.secret(key(game, "interstitial", "signature")), "1.0");
+}
+
+}  // namespace zumbelo::ads

@@ -1,0 +1,203 @@
+// The main menu: theme buttons, the sound switch with its stored state, the pulsing ad button, menu music.
+#include "menus/menu_scene.h"
+
+#include <memory>
+
+#include "menus/ad_services.h"
+#include "menus/menu_layout.h"
+#include "menus/menus.h"
+
+namespace zumbelo {
+
+namespace {
+
+using platform::DisplayRef;
+using platform::Phase;
+using platform::SceneEvent;
+using platform::TouchEvent;
+
+constexpr double kPulseScale = 1.2;
+constexpr std::int64_t kPulseStepMs = 500;
+
+// One step of the ad button's pulse; each step starts the next when it completes. The
+// transitions belong to the button, so the pulse ends when the button goes with the view.
+void pulseStep(platform::Transitions& transitions, const DisplayRef& button, bool grow) {
+  platform::TweenParams p;
+  p.time = kPulseStepMs;
+  p.xScale = grow ? kPulseScale : 1.0;
+  p.yScale = grow ? kPulseScale : 1.0;
+  transitions.to(button, p, [&transitions, grow](const DisplayRef& obj) { pulseStep(transitions, obj, !grow); });
+}
+
+std::string joinEvent(const std::map<std::string, std::string>& event) {
+  std::string line;
+  for (const auto& [k, v] : event) line += " " + k + "=" + v;
+  return line;
+}
+
+class MenuScene : public platform::Scene {
+ public:
+  // Set-up: runs on every visit, since the menu removes itself when it is left.
+  explicit MenuScene(Game& game) : game_(game) {
+    platform::Runtime& rt = game_.rt;
+    game_.log("platform\t" + rt.display.screen().platformName);
+
+    ads::initPlacement(game_, [&game](const std::map<std::string, std::string>& event) {
+      game.log("placement ad event:" + joinEvent(event));
+    });
+    ads::initVideo(game_);
+
+    const auto& layout = menu_layout::forLayout(game_.layout());
+    platform::ButtonOptions ad;
+    ad.defaultFile = kAdButtonImage;
+    ad.overFile = kAdButtonImage;
+    ad.width = ad.height = menu_layout::kAdButtonSize;
+    ad.onEvent = [&game](const TouchEvent& e) {
+      if (e.phase == Phase::Ended) {
+        game.log("ad button released");
+        game.rt.services.video().show("interstitial", false, true);
+      }
+      return true;
+    };
+    // Made before the view exists; it moves into the view when the scene is created.
+    adButton_ = rt.widgets.newButton(ad);
+    adButton_->x = layout.adButton.fx * game_.contentWidth();
+    adButton_->y = layout.adButton.fy * game_.contentHeight();
+    pulseStep(rt.transitions, adButton_, true);
+
+    game_.settings();
+    game_.setDeviceGlobals();
+    game_.setHalfContentSize();
+    music_ = rt.audio.loadSound(kMenuMusic);
+
+    // The theme buttons made in `created` copy this handler; level-select screens replace the
+    // shared handler later without touching these buttons.
+    game_.changeSceneR = [&game](const TouchEvent& e) {
+      const std::string target = e.target ? e.target->fieldString("scene") : std::string();
+      game.log("changeSceneR\t" + target);
+      game.rt.scenes.gotoScene(target, "fade", 250);
+      return true;
+    };
+  }
+
+  ~MenuScene() override {
+    // A scene unloaded before it was created leaves its ad button on the stage otherwise.
+    if (adButton_ && !inView_) adButton_->removeSelf();
+  }
+
+  void created(const SceneEvent&) override {
+    platform::Runtime& rt = game_.rt;
+    ads::startBannerSession(game_);
+
+    const Value stored = game_.settings().loadVar("SwitchState");
+    const double* number = std::get_if<double>(&stored);
+    qState_ = number && *number == 0;
+    rt.audio.setVolume(qState_ ? 0 : 1);
+
+    const auto& layout = menu_layout::forLayout(game_.layout());
+    const double w = game_.contentWidth(), h = game_.contentHeight();
+
+    platform::SwitchOptions sw;
+    sw.initialSwitchState = qState_;
+    sw.width = layout.switchWidth;
+    sw.height = layout.switchHeight;
+    Game& game = game_;
+    auto onSwitch = [&game](bool isOn) {
+      game.log(std::string("SwitchState\t") + (isOn ? "on (sound off)" : "off (sound on)"));
+      game.rt.audio.setVolume(isOn ? 0 : 1);
+      game.settings().saveVar("SwitchState", isOn ? 0.0 : 1.0);
+    };
+    sw.onPress = onSwitch;
+    sw.onRelease = onSwitch;
+    onOffSwitch_ = rt.widgets.newSwitch(sw, view);
+    onOffSwitch_->x = layout.soundSwitch.fx * w;
+    onOffSwitch_->y = layout.soundSwitch.fy * h;
+
+    const SizedImage bg = menuBackgroundFor(game_.deviceClass());
+    background_ = rt.display.newImage(bg.path, bg.width, bg.height, view);
+    background_->x = game_.W_;
+    background_->y = game_.H_;
+
+    soundText_ = rt.display.newText("Sound:", 0, 0, "Futura", layout.labelSize, view);
+    soundText_->x = layout.soundLabel.fx * w;
+    soundText_->y = layout.soundLabel.fy * h;
+
+    const bool large = game_.layout() == Layout::Large;
+    for (int i = 0; i < 5; ++i) {
+      const ThemeButtonData& data = menuThemeButtons()[i];
+      platform::ButtonOptions b;
+      b.defaultFile = large ? data.largeImage : data.smallImage;
+      b.overFile = pressedImageOf(b.defaultFile);
+      b.onRelease = game_.changeSceneR;
+      themeBtns_[i] = rt.widgets.newButton(b, view);
+      themeBtns_[i]->x = layout.themeButtons[i].fx * w;
+      themeBtns_[i]->y = layout.themeButtons[i].fy * h;
+      themeBtns_[i]->fields["scene"] = data.scene;
+    }
+
+    view->insert(background_);
+    for (const auto& b : themeBtns_) view->insert(b);
+    view->insert(adButton_);
+    inView_ = true;
+    view->insert(soundText_);
+    view->insert(onOffSwitch_);
+  }
+
+  void entered(const SceneEvent&) override {
+    platform::PlayOptions o;
+    o.channel = 1;
+    o.loops = -1;
+    o.fadeIn = 0;
+    backgroundMusicChannel_ = game_.rt.audio.play(music_, o);
+  }
+
+  void exited(const SceneEvent&) override {
+    game_.rt.audio.stop(3);
+    game_.log("menu exited\t" + game_.rt.scenes.currentSceneName());
+    game_.rt.scenes.removeScene("menu");
+  }
+
+ private:
+  Game& game_;
+  std::shared_ptr<platform::Button> adButton_;
+  bool inView_ = false;
+  platform::SoundRef music_;
+  bool qState_ = false;
+  std::shared_ptr<platform::Switch> onOffSwitch_;
+  std::shared_ptr<platform::Text> soundText_;
+  std::shared_ptr<platform::Image> background_;
+  std::shared_ptr<platform::Button> themeBtns_[5];
+  int backgroundMusicChannel_ = 0;
+};
+
+}  // namespace
+
+SizedImage menuBackgroundFor(DeviceClass c) {
+  switch (c) {
+    case DeviceClass::IPad: return {"Theme/iPad/choose-theme-screen-bg.png", 768, 1024};
+    case DeviceClass::TallIPhone: return {"Theme/iPhone/choose-theme-screen-bg@2x-568h.png", 320, 568};
+    case DeviceClass::IPhone: return {"Theme/iPhone/choose-theme-screen-bg.png", 320, 480};
+    case DeviceClass::TallScreen:
+    case DeviceClass::Other: return {"Theme/Android/choose-theme-screen-bg.jpg", 800, 1280};
+  }
+  return {"Theme/Android/choose-theme-screen-bg.jpg", 800, 1280};
+}
+
+void registerMenuScene(Game& game) {
+  game.rt.scenes.registerScene("menu", [&game](platform::Runtime&) { return std::make_unique<MenuScene>(game); });
+}
+
+std::vector<std::string> menuSceneAssetPaths() {
+  std::vector<std::string> paths = {kMenuMusic, kAdButtonImage, "closeButton.png", "closeButtonTouched.png"};
+  for (DeviceClass c : {DeviceClass::IPad, DeviceClass::TallIPhone, DeviceClass::IPhone, DeviceClass::TallScreen,
+                        DeviceClass::Other})
+    paths.push_back(menuBackgroundFor(c).path);
+  for (const auto& b : menuThemeButtons())
+    for (const auto& p : {b.largeImage, b.smallImage}) {
+      paths.push_back(p);
+      paths.push_back(pressedImageOf(p));
+    }
+  return paths;
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,41 @@
+// The main menu and the five level-select screens: registration and the data they run on.
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "app/game.h"
+
+namespace zumbelo {
+
+// Registers "menu" and "Theme1" to "Theme5" with the scene manager.
+void registerMenuScenes(Game& game);
+
+// What differs between the five level-select screens.
+struct ThemeSelectData {
+  std::string scene;   // "Theme1"
+  std::string theme;   // "Sea"
+  std::array<std::string, 5> levelScenes;  // "Sea_level1" .. "Sea_level5"
+  std::string progressPrefix;              // "level": keys "level1" .. "level5"
+};
+const std::array<ThemeSelectData, 5>& themeSelectScreens();
+
+// The theme buttons of the menu, Sea to Flower.
+struct ThemeButtonData {
+  std::string largeImage, smallImage;  // default images; the pressed one adds "-over"
+  std::string scene;
+};
+const std::array<ThemeButtonData, 5>& menuThemeButtons();
+std::string pressedImageOf(const std::string& defaultImage);  // "-over" before ".png"
+
+// Which level a stored progress value opens: the value 1..4 opens level value + 1; anything
+// else (absent, 5, other numbers, text that is no number) opens nothing (returns 0).
+int levelOpenedBy(const Value& stored);
+// A stored value as a number: numbers as they are, texts that hold a number, else nothing.
+bool progressNumber(const Value& stored, double& out);
+
+// Every image and sound the menus can ask for, on any device class.
+std::vector<std::string> menuAssetPaths();
+
+}  // namespace zumbelo

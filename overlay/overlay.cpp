@@ -1,0 +1,439 @@
+// The "pause" overlay over a level (pause, win and time-over panels) and the "reload" scene.
+#include "overlay/overlay.h"
+
+#include <algorithm>
+#include <charconv>
+#include <optional>
+
+#include "app/game.h"
+#include "overlay/social.h"
+#include "overlay/theme_level.h"
+
+namespace zumbelo {
+
+using platform::Phase;
+using platform::TouchEvent;
+
+// ---------------------------------------------------------------------------------------------
+// Layout data
+
+namespace {
+
+struct ImageAt {
+  const char* path;
+  double width, height;  // 0: the image's own size
+};
+
+struct SheetAt {
+  const char* path;
+  int sheetWidth, sheetHeight;
+  platform::SheetFrame frame1, frame2;
+};
+
+// The images of one layout (large: iPad class and tall screen; small: iPhone and other).
+struct OverlayImages {
+  ImageAt panel, restart, home, next, resume;
+  ImageAt facebook, facebookOver, twitter, twitterOver, moreGames, moreGamesOver;
+  SheetAt win, lose;
+};
+
+constexpr platform::SheetFrame kLargeFrame1{2, 754, 634, 750};
+constexpr platform::SheetFrame kLargeFrame2{2, 2, 634, 750};
+constexpr platform::SheetFrame kSmallFrame1{2, 319, 266, 315};
+constexpr platform::SheetFrame kSmallFrame2{2, 2, 266, 315};
+
+const OverlayImages kLargeImages{
+    {"PauseSceneImages/iPad/buttons-bg.png", 644, 431},
+    {"PauseSceneImages/iPad/restart-btn.png", 163, 136},
+    {"PauseSceneImages/iPad/home-btn.png", 163, 136},
+    {"PauseSceneImages/iPad/next-btn.png", 163, 136},
+    {"PauseSceneImages/iPad/resume-btn.png", 163, 136},
+    {"PauseSceneImages/iPad/facebook-btn.png", 0, 0},
+    {"PauseSceneImages/iPad/facebook-btn-over.png", 0, 0},
+    {"PauseSceneImages/iPad/twitter-btn.png", 0, 0},
+    {"PauseSceneImages/iPad/twitter-btn-over.png", 0, 0},
+    {"Level/iPad/more-game-btn.png", 0, 0},
+    {"Level/iPad/more-game-btn-over.png", 0, 0},
+    {"Level/iPad/WinLevel.png", 1024, 2048, kLargeFrame1, kLargeFrame2},
+    {"Level/iPad/LoseLevel.png", 1024, 2048, kLargeFrame1, kLargeFrame2},
+};
+
+const OverlayImages kSmallImages{
+    {"PauseSceneImages/iPhone/buttons-bg.png", 269, 180},
+    // The small layout draws the large restart picture at the small size.
+    {"PauseSceneImages/iPad/restart-btn.png", 69, 58},
+    {"PauseSceneImages/iPhone/home-btn.png", 69, 58},
+    {"PauseSceneImages/iPhone/next-btn.png", 69, 58},
+    {"PauseSceneImages/iPhone/resume-btn.png", 69, 58},
+    {"PauseSceneImages/iPhone/facebook-btn.png", 0, 0},
+    {"PauseSceneImages/iPhone/facebook-btn-over.png", 0, 0},
+    {"PauseSceneImages/iPhone/twitter-btn.png", 0, 0},
+    {"PauseSceneImages/iPhone/twitter-btn-over.png", 0, 0},
+    {"Level/iPhone/more-game-btn.png", 0, 0},
+    {"Level/iPhone/more-game-btn-over.png", 0, 0},
+    {"Level/iPhone/WinLevel_iPhone.png", 512, 1024, kSmallFrame1, kSmallFrame2},
+    {"Level/iPhone/LoseLevel_iPhone.png", 512, 1024, kSmallFrame1, kSmallFrame2},
+};
+
+const OverlayImages& imagesFor(Layout layout) {
+  return layout == Layout::Large ? kLargeImages : kSmallImages;
+}
+
+enum class Btn { Resume, Restart, Home, Next, Facebook, Twitter, MoreGames };
+
+// Where each shown button of a status sits: offsets from the panel's centre in panel widths
+// and heights, so one table serves both layouts. A button absent from its status is hidden.
+struct Placement {
+  const char* status;
+  Btn button;
+  double dx, dy;
+};
+constexpr Placement kPlacements[] = {
+    // resume, restart and home across the middle; more games low, right of centre
+    {"PAUSED", Btn::Resume, -0.30, 0.00},
+    {"PAUSED", Btn::Restart, 0.00, 0.00},
+    {"PAUSED", Btn::Home, 0.30, 0.00},
+    {"PAUSED", Btn::MoreGames, 0.22, 0.34},
+    // restart and home low; Facebook and Twitter above the panel; more games under it
+    {"TimeOver", Btn::Restart, -0.30, 0.22},
+    {"TimeOver", Btn::Home, 0.00, 0.22},
+    {"TimeOver", Btn::Facebook, 0.12, -0.64},
+    {"TimeOver", Btn::Twitter, 0.32, -0.64},
+    {"TimeOver", Btn::MoreGames, 0.25, 0.64},
+    // as for "TimeOver", with next at the right of the low row
+    {"Success", Btn::Restart, -0.30, 0.22},
+    {"Success", Btn::Home, 0.00, 0.22},
+    {"Success", Btn::Next, 0.30, 0.22},
+    {"Success", Btn::Facebook, 0.12, -0.64},
+    {"Success", Btn::Twitter, 0.32, -0.64},
+    {"Success", Btn::MoreGames, 0.25, 0.64},
+};
+
+std::optional<Placement> placementOf(const std::string& status, Btn button) {
+  for (const Placement& p : kPlacements)
+    if (status == p.status && p.button == button) return p;
+  return std::nullopt;
+}
+
+constexpr std::int64_t kOverlayFade = 100;
+constexpr std::int64_t kThemeAnimationMs = 8000;
+constexpr std::int64_t kThemePanelDelayMs = 8050;
+
+// ---------------------------------------------------------------------------------------------
+// The overlay scene
+
+class PauseScene : public platform::Scene {
+ public:
+  PauseScene(Game& game, std::shared_ptr<Social> social) : game_(game), rt_(game.rt), social_(std::move(social)) {
+    // Module load, once per run: the sheet tables, the interstitial service and its session,
+    // and the settings store that the Facebook button reads.
+    ThemeLevel();
+    ThemeLevel_iPhone();
+    const bool android = game_.isAndroid();
+    auto& ads = rt_.services.interstitial();
+    ads.create(game_.secret(android ? overlay_keys::kInterstitialAppIdAndroid : overlay_keys::kInterstitialAppIdOther),
+               game_.secret(android ? overlay_keys::kInterstitialSignatureAndroid
+                                    : overlay_keys::kInterstitialSignatureOther),
+               "1.0");
+    ads.startSession();
+    game_.settings();
+  }
+
+  void entered(const platform::SceneEvent& e) override {
+    clearShowing();
+    pauseGroup = rt_.display.newGroup(view);
+
+    auto param = [&](const char* key) {
+      auto it = e.params.find(key);
+      return it == e.params.end() ? std::string() : it->second;
+    };
+    themeName = param("theme");
+    gameStatus = param("data");
+    checkForLevel5 = param("sample_var");
+
+    if (checkForLevel5 == "5" && gameStatus == "Success") {
+      startThemeComplete();
+      return;
+    }
+    makePanel();
+    gamePause = rt_.display.newText(gameStatus, scene02TextBackground->x, scene02TextBackground->y - 120,
+                                    "Futura", 30, pauseGroup);
+    gamePause->setTextColor(255, 0, 0);
+    pauseGame1();
+  }
+
+  void exited(const platform::SceneEvent&) override {
+    rt_.services.interstitial().clearImageCache();
+    // Hiding the overlay ends the showing: nothing of it stays for the next one.
+    clearShowing();
+  }
+
+ private:
+  Game& game_;
+  platform::Runtime& rt_;
+  std::shared_ptr<Social> social_;
+
+  std::string themeName, gameStatus, checkForLevel5;
+  platform::GroupRef pauseGroup;
+  std::shared_ptr<platform::Image> scene02TextBackground;
+  std::shared_ptr<platform::Text> gamePause;
+  std::shared_ptr<platform::Image> btn_restart, btn_menu, btn_next, resume;
+  std::shared_ptr<platform::Button> btn_fb, btn_Tw, btn_moreGames;
+  std::shared_ptr<platform::Sprite> winLevelBG, LoseLevelBG, WinThemeBG;
+  platform::TimerRef themePanelTimer_;
+
+  void clearShowing() {
+    platform::Timers::cancel(themePanelTimer_);
+    themePanelTimer_.reset();
+    if (pauseGroup) pauseGroup->removeSelf();
+    pauseGroup.reset();
+    scene02TextBackground.reset();
+    gamePause.reset();
+    btn_restart.reset(); btn_menu.reset(); btn_next.reset(); resume.reset();
+    btn_fb.reset(); btn_Tw.reset(); btn_moreGames.reset();
+    winLevelBG.reset(); LoseLevelBG.reset(); WinThemeBG.reset();
+  }
+
+  void startThemeComplete() {
+    const ThemeSheetModule& module = game_.isIPadClass() ? ThemeLevel() : ThemeLevel_iPhone();
+    auto sheet = rt_.display.newImageSheet(module.imagePath, module.getSheet());
+    // Plays once and holds the last frame until the panel replaces it.
+    const int frames = static_cast<int>(module.getSheet().frames.size());
+    WinThemeBG = rt_.display.newSprite(sheet, platform::SpriteSequence{1, frames, kThemeAnimationMs, 1}, pauseGroup);
+    WinThemeBG->x = rt_.display.contentCenterX();
+    WinThemeBG->y = rt_.display.contentCenterY();
+    if (game_.isIPadClass() && game_.backgroundSuccess) {
+      game_.backgroundSuccess->removeSelf();
+      game_.backgroundSuccess.reset();
+    }
+    WinThemeBG->play();
+    // Tied to the showing's group, so a showing that ends early takes its timer with it.
+    themePanelTimer_ = rt_.timers.performWithDelay(
+        kThemePanelDelayMs,
+        [this]() {
+          themePanelTimer_.reset();
+          if (WinThemeBG) WinThemeBG->removeSelf();
+          WinThemeBG.reset();
+          makePanel();
+          pauseGame1();
+        },
+        1, pauseGroup);
+  }
+
+  void makePanel() {
+    const ImageAt& p = imagesFor(game_.layout()).panel;
+    scene02TextBackground = rt_.display.newImage(p.path, p.width, p.height, pauseGroup);
+    scene02TextBackground->alpha = 1;
+    scene02TextBackground->x = rt_.display.contentCenterX() / 0.99;
+    scene02TextBackground->y = rt_.display.contentCenterY();
+  }
+
+  void place(const platform::DisplayRef& obj, Btn which) {
+    auto p = placementOf(gameStatus, which);
+    obj->isVisible = p.has_value();
+    if (!p) return;
+    obj->x = scene02TextBackground->x + p->dx * scene02TextBackground->width();
+    obj->y = scene02TextBackground->y + p->dy * scene02TextBackground->height();
+  }
+
+  std::shared_ptr<platform::Sprite> makeStatusSprite(const SheetAt& s) {
+    platform::ImageSheetSpec spec;
+    spec.frames = {s.frame1, s.frame2};
+    spec.sheetContentWidth = s.sheetWidth;
+    spec.sheetContentHeight = s.sheetHeight;
+    auto sheet = rt_.display.newImageSheet(s.path, spec);
+    // No repeat count: the display layer's default (loop) applies.
+    auto sprite = rt_.display.newSprite(sheet, platform::SpriteSequence{1, 2, 1000, 0}, pauseGroup);
+    sprite->x = rt_.display.contentCenterX();
+    sprite->y = rt_.display.contentCenterY();
+    sprite->play();
+    return sprite;
+  }
+
+  std::shared_ptr<platform::Image> plainButton(const ImageAt& img, Btn which,
+                                               bool (PauseScene::*action)(const TouchEvent&)) {
+    auto b = rt_.display.newImage(img.path, img.width, img.height, pauseGroup);
+    place(b, which);
+    // Only shown buttons listen: a hidden one must never act.
+    if (b->isVisible) b->addTouchListener([this, action](const TouchEvent& e) { return (this->*action)(e); });
+    return b;
+  }
+
+  std::shared_ptr<platform::Button> widgetButton(const ImageAt& img, const ImageAt& over, Btn which,
+                                                 std::function<void(const TouchEvent&)> onRelease) {
+    platform::ButtonOptions o;
+    o.defaultFile = img.path;
+    o.overFile = over.path;
+    o.onRelease = [onRelease = std::move(onRelease)](const TouchEvent& e) {
+      onRelease(e);
+      return true;
+    };
+    auto b = rt_.widgets.newButton(o, pauseGroup);
+    place(b, which);
+    return b;
+  }
+
+  // The buttons and the sprite of the status, around the panel; the last step of every showing.
+  void pauseGame1() {
+    pauseGroup->isVisible = true;
+    scene02TextBackground->isVisible = true;
+    const OverlayImages& im = imagesFor(game_.layout());
+
+    // Under every button, over the panel and the status text.
+    if (gameStatus == "Success") winLevelBG = makeStatusSprite(im.win);
+    else if (gameStatus == "TimeOver") LoseLevelBG = makeStatusSprite(im.lose);
+
+    resume = plainButton(im.resume, Btn::Resume, &PauseScene::resumeGame);
+    btn_restart = plainButton(im.restart, Btn::Restart, &PauseScene::forRestart);
+    btn_menu = plainButton(im.home, Btn::Home, &PauseScene::forBack);
+    btn_next = plainButton(im.next, Btn::Next, &PauseScene::NextScene);
+    // The last level of the last theme has nowhere further to go.
+    if (themeName == "Theme5" && checkForLevel5 == "5") {
+      btn_next->isVisible = false;
+      btn_next->clearTouchListeners();
+    }
+    // One action per tap: the widget's release handler is the only thing wired (no extra
+    // touch listener on "TimeOver", which would run the action a second time).
+    auto social = social_;
+    btn_fb = widgetButton(im.facebook, im.facebookOver, Btn::Facebook,
+                          [social](const TouchEvent& e) { social->faceBookScene(e); });
+    btn_Tw = widgetButton(im.twitter, im.twitterOver, Btn::Twitter,
+                          [social](const TouchEvent& e) { social->twitterScene(e); });
+    btn_moreGames = widgetButton(im.moreGames, im.moreGamesOver, Btn::MoreGames,
+                                 [this](const TouchEvent&) { onMoreGamesBtnRelease2(); });
+    btn_moreGames->isVisible = true;
+  }
+
+  // --- actions -------------------------------------------------------------------------------
+  // Timer2 is cancelled before any scene change is asked for: the change runs on a later turn,
+  // and the new level's own countdown must never be the one cancelled.
+
+  bool resumeGame(const TouchEvent& e) {
+    if (e.phase != Phase::Ended) return false;
+    platform::Timers::resume(game_.Timer2);
+    scene02TextBackground->isVisible = false;
+    pauseGroup->isVisible = false;
+    rt_.scenes.hideOverlay("fade", kOverlayFade);
+    return true;
+  }
+
+  bool forRestart(const TouchEvent& e) {
+    if (e.phase != Phase::Ended) return true;
+    platform::Timers::cancel(game_.Timer2);
+    rt_.scenes.hideOverlay("fade", kOverlayFade);
+    rt_.scenes.gotoScene("reload", "fade", 250);
+    pauseGroup->isVisible = false;
+    return true;
+  }
+
+  bool forBack(const TouchEvent& e) {
+    if (e.phase != Phase::Ended) return true;
+    rt_.audio.stop(3);
+    rt_.scenes.hideOverlay("fade", kOverlayFade);
+    rt_.scenes.purgeScene(rt_.scenes.currentSceneName());
+    platform::Timers::cancel(game_.Timer2);
+    rt_.scenes.gotoScene(themeName, "fade", 500);
+    pauseGroup->isVisible = false;
+    return true;
+  }
+
+  bool NextScene(const TouchEvent& e) {
+    if (e.phase != Phase::Ended) return false;
+    rt_.audio.stop(3);
+    rt_.scenes.hideOverlay("fade", kOverlayFade);
+    const std::string current = rt_.scenes.currentSceneName();
+    const std::string next = nextSceneName(current, themeName, checkForLevel5);
+    rt_.scenes.purgeScene(current);
+    platform::Timers::cancel(game_.Timer2);
+    rt_.scenes.gotoScene(next, "fade", 200);
+    pauseGroup->isVisible = false;
+    return true;
+  }
+
+  void onMoreGamesBtnRelease2() {
+    rt_.services.interstitial().showMoreApps();
+    rt_.services.interstitial().cacheMoreApps();
+  }
+};
+
+// The restart scene: shows nothing, sends the scene manager straight back to the level it
+// came from, purged so that the level is built afresh.
+class ReloadScene : public platform::Scene {
+ public:
+  explicit ReloadScene(platform::Runtime& rt) : rt_(rt) {}
+  void entered(const platform::SceneEvent&) override {
+    const std::string level = rt_.scenes.previousSceneName();
+    if (level.empty() || level == "reload") return;
+    rt_.scenes.purgeScene(level);
+    rt_.scenes.gotoScene(level, "fade", 250);
+  }
+
+ private:
+  platform::Runtime& rt_;
+};
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------
+
+std::vector<std::string> split(const std::string& text, const std::string& separator) {
+  std::vector<std::string> pieces;
+  if (separator.empty()) {  // nothing to split on: an empty separator would never advance
+    if (!text.empty()) pieces.push_back(text);
+    return pieces;
+  }
+  std::size_t pos = 0;
+  for (;;) {
+    const std::size_t at = text.find(separator, pos);
+    if (at == std::string::npos) break;
+    if (!(at == 0 && pos == 0)) pieces.push_back(text.substr(pos, at - pos));
+    pos = at + separator.size();
+  }
+  if (pos < text.size()) pieces.push_back(text.substr(pos));
+  return pieces;
+}
+
+std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
+                          const std::string& checkForLevel5) {
+  if (checkForLevel5 == "5" && themeName != "Theme5") return "menu";
+  const auto pieces = split(currentScene, "level");
+  int number = 0;
+  if (pieces.size() >= 2) {
+    const std::string& n = pieces[1];
+    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), number);
+    if (ec != std::errc() || end != n.data() + n.size()) number = 0;
+  }
+  // Only level scenes show the overlay; a name without a level number would lead nowhere,
+  // so it goes back to the menu rather than to a scene that does not exist.
+  if (number <= 0) return "menu";
+  return pieces[0] + "level" + std::to_string(number + 1);
+}
+
+std::vector<std::string> overlayAssetPaths() {
+  std::vector<std::string> paths;
+  for (const OverlayImages* im : {&kLargeImages, &kSmallImages}) {
+    for (const ImageAt* i : {&im->panel, &im->restart, &im->home, &im->next, &im->resume, &im->facebook,
+                             &im->facebookOver, &im->twitter, &im->twitterOver, &im->moreGames,
+                             &im->moreGamesOver})
+      paths.push_back(i->path);
+    paths.push_back(im->win.path);
+    paths.push_back(im->lose.path);
+  }
+  paths.push_back(ThemeLevel().imagePath);
+  paths.push_back(ThemeLevel_iPhone().imagePath);
+  std::vector<std::string> unique;
+  for (auto& p : paths)
+    if (std::find(unique.begin(), unique.end(), p) == unique.end()) unique.push_back(p);
+  return unique;
+}
+
+void registerOverlayScenes(Game& game) {
+  // The social buttons' state outlives every showing (a late login answer still opens the page).
+  auto social = std::make_shared<Social>(game);
+  game.rt.scenes.registerScene("pause", [&game, social](platform::Runtime&) {
+    return std::make_unique<PauseScene>(game, social);
+  });
+  game.rt.scenes.registerScene("reload", [](platform::Runtime& rt) { return std::make_unique<ReloadScene>(rt); });
+}
+
+}  // namespace zumbelo

@@ -1,0 +1,44 @@
+// The level overlay "pause" and the restart scene "reload": entry point and the pieces tests reach.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/system.h"
+
+namespace zumbelo {
+
+class Game;
+
+// Registers the overlay scene "pause" and the restart scene "reload".
+void registerOverlayScenes(Game& game);
+
+// Configuration keys the overlay reads (values live in the configuration file, never in logs).
+// The interstitial pair is the one the levels that create the service use too; "ios" stands for
+// every platform but Android.
+namespace overlay_keys {
+inline constexpr const char* kInterstitialAppIdAndroid = "interstitial.android.appId";
+inline constexpr const char* kInterstitialSignatureAndroid = "interstitial.android.signature";
+inline constexpr const char* kInterstitialAppIdOther = "interstitial.ios.appId";
+inline constexpr const char* kInterstitialSignatureOther = "interstitial.ios.signature";
+inline constexpr const char* kFacebookAppId = "facebook.appId";
+inline constexpr const char* kFacebookPageUrl = "facebookPageUrl";
+inline constexpr const char* kTwitterPageUrl = "twitterPageUrl";
+}  // namespace overlay_keys
+
+// The pieces of `text` between occurrences of `separator` (plain text). A leading or trailing
+// separator gives no empty piece there; adjacent separators inside give an empty piece.
+std::vector<std::string> split(const std::string& text, const std::string& separator);
+
+// Where the next button leads from `currentScene` ("Sea_level3" -> "Sea_level4"); "menu" after
+// a won fifth level of any theme but "Theme5".
+std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
+                          const std::string& checkForLevel5);
+
+// The status the Twitter button posts at local time `t`.
+std::string tweetStatusText(const std::string& twitterPageUrl, const platform::LocalTime& t);
+
+// Every image file the overlay can ask for, on every device class.
+std::vector<std::string> overlayAssetPaths();
+
+}  // namespace zumbelo

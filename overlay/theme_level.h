@@ -1,0 +1,25 @@
+// Frame tables of the theme-complete animation sheets, shared by the overlay and the asset generator.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "platform/display.h"
+
+namespace zumbelo {
+
+// One sheet module: its image, its frames in animation order and the frame-name index.
+struct ThemeSheetModule {
+  std::string imagePath;          // "Theme/iPad/ThemeLevel.png"
+  platform::ImageSheetSpec sheet;  // 44 trimmed frames, declared sheet size
+  std::map<std::string, int> frameIndex;
+
+  const platform::ImageSheetSpec& getSheet() const { return sheet; }
+  std::optional<int> getFrameIndex(const std::string& name) const;
+};
+
+const ThemeSheetModule& ThemeLevel();         // the iPad class
+const ThemeSheetModule& ThemeLevel_iPhone();  // every other class
+
+}  // namespace zumbelo

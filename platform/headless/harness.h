@@ -1,0 +1,72 @@
+// Test harness: a fresh runtime on the headless backend, driven by virtual time and touches.
+//
+// Each harness has its own runtime, a ScriptedRandom source (seeded by opts.seed) and, when no
+// documents folder is given, a fresh temporary one removed at the end, so nothing leaks between
+// tests. The log is not echoed to stderr unless asked for.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/headless/headless.h"
+#include "platform/runtime.h"
+
+namespace platform {
+
+class Harness {
+ public:
+  Harness();
+  explicit Harness(const RuntimeOptions& opts, bool echoLog = false);
+  ~Harness();
+  Harness(const Harness&) = delete;
+  Harness& operator=(const Harness&) = delete;
+
+  Runtime& rt() { return *rt_; }
+  HeadlessBackend& backend() { return backend_; }
+  ScriptedRandom& random() { return *random_; }
+
+  void advance(std::int64_t ms) { rt_->advance(ms); }
+  void tap(double x, double y) { rt_->tap(x, y); }
+  void touch(Phase p, double x, double y) { rt_->touch(p, x, y); }
+  void tapObject(const DisplayRef& obj);  // at the centre of its drawn bounds
+
+  // Lookups over the whole display tree (stage, scenes, overlay), in draw order.
+  std::vector<DisplayRef> all() const;
+  std::vector<DisplayRef> findByPath(const std::string& imagePath) const;  // images, sprites, buttons
+  std::vector<DisplayRef> findByText(const std::string& text) const;
+  std::vector<DisplayRef> findByField(const std::string& field, const std::string& value) const;
+  DisplayRef first(const std::vector<DisplayRef>& v) const { return v.empty() ? nullptr : v.front(); }
+
+  // Open alerts, oldest first, and answering the oldest (index 1-based); false when none is open.
+  std::vector<Alert> openAlerts() const { return rt_->system.openAlerts(); }
+  bool answerOldestAlert(int index);
+
+  // Whether a touch at the object's centre could reach its own handler now.
+  bool touchable(const DisplayObject& obj) const;
+
+  // JSON texts of the script commands (one object each, no trailing newline). The keys are a
+  // contract for outside tests:
+  //   scene: {"current", "overlay", "previous"} (null where none)
+  //   audio: {"volume", "channels": [{"channel", "path", "state", "loops"}]}
+  //   calls: {"calls": [{"service", "call", "args"}]}
+  //   dump:  {"time", "objects": [{"id", "kind", "path", "text", "font", "size", "x", "y", "width",
+  //          "height", "alpha", "xScale", "yScale", "isVisible", "shown", "touchable", "fill",
+  //          "frame", "in", "fields"}]} in draw order, bottom first, every object but the stage;
+  //          x/y the centre and width/height the drawn size in content units; fill [r, g, b, a]
+  //          for a solid rectangle ({"from", "to", "direction"} for a gradient).
+  std::string dumpJson() const;
+  std::string sceneJson() const;
+  std::string audioJson() const;
+  std::string callsJson();  // since the last call
+
+  bool logContains(const std::string& needle) const;
+
+ private:
+  HeadlessBackend backend_;
+  std::string tempDocuments_;
+  std::unique_ptr<Runtime> rt_;
+  ScriptedRandom* random_ = nullptr;
+};
+
+}  // namespace platform

@@ -1,0 +1,26 @@
+// The script runner: drives a harness from text commands and prints JSON answers, one line each.
+#pragma once
+
+#include <iosfwd>
+
+#include "platform/headless/harness.h"
+
+namespace platform {
+
+// Runs the commands of `in`, one per line, on `h`:
+//   advance MS            move the virtual clock
+//   tap X Y               began + ended at content coordinates
+//   touch PHASE X Y       one phase: began, moved, ended
+//   dump | scene | audio | calls   print one JSON object on `out`
+//   alert INDEX           answer the oldest open alert (1-based button index)
+//   twitter posted|cancelled|failed, facebook login|loginCancelled|loginFailed
+//                         the outcome the stand-in delivers next
+//   random N N ...        the next values of the random source
+//   time H M S            the local time the game reads from then on
+//   quit                  application-exit event, then stop
+// Blank lines and lines starting with '#' are skipped. An unknown or malformed line is reported
+// on `err` as "script:LINE: message" and ends the run with a non-zero result.
+// Returns 0 after "quit" or the end of the input.
+int runScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err);
+
+}  // namespace platform

@@ -1,0 +1,127 @@
+// SDL_mixer audio: one mixer channel per game channel, master volume kept apart from fades.
+#include "platform/sdl/audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdio>
+
+namespace platform::sdl {
+
+SdlAudio::SdlAudio(Logger log) : log_(std::move(log)) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    say(std::string("audio: no audio device (") + SDL_GetError() + "), the game runs silent");
+    return;
+  }
+  Mix_Init(MIX_INIT_MP3);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    say(std::string("audio: no audio device (") + Mix_GetError() + "), the game runs silent");
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return;
+  }
+  open_ = true;
+  // SDL_mixer stamps a pause with the tick of its last mix, and a stamp of 0 means "not paused":
+  // wait (briefly, once) for a mix at a non-zero tick so that a pause right after start holds.
+  static std::atomic<bool> mixed;
+  mixed = false;
+  Mix_SetPostMix([](void*, Uint8*, int) { if (SDL_GetTicks64() > 0) mixed = true; }, nullptr);
+  for (int i = 0; i < 250 && !mixed; ++i) SDL_Delay(1);
+  Mix_SetPostMix(nullptr, nullptr);
+  // Mixer channel n is the game's channel n; channel 0 stays unused.
+  Mix_AllocateChannels(Audio::kChannels + 1);
+  Mix_ReserveChannels(Audio::kChannels + 1);  // nothing plays on a channel the core did not pick
+  Mix_MasterVolume(MIX_MAX_VOLUME);
+}
+
+SdlAudio::~SdlAudio() {
+  if (!open_) return;
+  Mix_HaltChannel(-1);
+  Mix_CloseAudio();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+void SdlAudio::say(const std::string& line) {
+  if (log_) log_(line);
+  else pendingLine_ = line;
+}
+
+void SdlAudio::setLogger(Logger log) {
+  log_ = std::move(log);
+  if (log_ && !pendingLine_.empty()) log_(pendingLine_);
+  pendingLine_.clear();
+}
+
+bool SdlAudio::load(Sound& s, const std::string& fullPath) {
+  if (!open_) {
+    // Silent: the file still has to exist for the game to treat the sound as loaded.
+    std::FILE* f = std::fopen(fullPath.c_str(), "rb");
+    if (!f) return false;
+    std::fclose(f);
+    return true;
+  }
+  // Mix_LoadWAV decodes by content: WAV, MP3 and the rest SDL_mixer knows.
+  Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+  if (!chunk) return false;
+  int freq = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&freq, &format, &channels);
+  int bytesPerFrame = std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
+  if (freq > 0) s.durationMs = static_cast<std::int64_t>(chunk->alen / bytesPerFrame) * 1000 / freq;
+  s.backendData = chunk;
+  return true;
+}
+
+void SdlAudio::unload(Sound& s) {
+  auto* chunk = static_cast<Mix_Chunk*>(s.backendData);
+  if (!chunk) return;
+  // A chunk must not be freed while a channel still mixes it.
+  if (open_)
+    for (int ch = 1; ch <= Audio::kChannels; ++ch)
+      if (Mix_GetChunk(ch) == chunk && Mix_Playing(ch)) Mix_HaltChannel(ch);
+  Mix_FreeChunk(chunk);
+  s.backendData = nullptr;
+}
+
+void SdlAudio::play(int channel, Sound& s, int loops, std::int64_t fadeInMs) {
+  auto* chunk = static_cast<Mix_Chunk*>(s.backendData);
+  if (!valid(channel) || !chunk) return;
+  // The fade ramps the channel's own volume; the master volume scales on top of it, so a
+  // volume set before, during or after the fade still holds.
+  Mix_Volume(channel, MIX_MAX_VOLUME);
+  int r = fadeInMs > 0 ? Mix_FadeInChannel(channel, chunk, loops, static_cast<int>(fadeInMs))
+                       : Mix_PlayChannel(channel, chunk, loops);
+  started_[channel] = r == channel;
+}
+
+void SdlAudio::pause(int channel) {
+  if (valid(channel)) Mix_Pause(channel);
+}
+
+void SdlAudio::resume(int channel) {
+  if (valid(channel)) Mix_Resume(channel);
+}
+
+void SdlAudio::stop(int channel) {
+  if (!valid(channel)) return;
+  Mix_HaltChannel(channel);
+  started_[channel] = false;
+}
+
+void SdlAudio::setVolume(double v) {
+  if (!open_) return;
+  v = std::clamp(v, 0.0, 1.0);
+  Mix_MasterVolume(static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
+}
+
+bool SdlAudio::finished(int channel) {
+  if (!valid(channel) || !started_[channel]) return false;
+  // Mix_Playing stays true for a paused channel, so a pause is never taken for the end.
+  if (Mix_Playing(channel)) return false;
+  started_[channel] = false;
+  return true;
+}
+
+}  // namespace platform::sdl

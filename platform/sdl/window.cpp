@@ -1,0 +1,292 @@
+// The window and its event loop: device emulation, input to touches, timers on the SDL tick clock.
+#include "platform/sdl/window.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+
+#include "platform/sdl/backend.h"
+#include "platform/sdl/renderer.h"
+
+namespace platform::sdl {
+
+namespace fs = std::filesystem;
+
+std::string defaultDocumentsDir() {
+  if (const char* env = std::getenv("ZUMBELO_DATA_DIR"); env && *env) {
+    std::error_code ec;
+    fs::create_directories(env, ec);
+    return env;
+  }
+  std::string dir;
+  if (char* pref = SDL_GetPrefPath("zumbelo", "Zumbelo")) {
+    dir = pref;
+    SDL_free(pref);
+  }
+  while (dir.size() > 1 && dir.back() == '/') dir.pop_back();
+  return dir.empty() ? std::string(".") : dir;
+}
+
+std::string defaultResourceDir() {
+  std::string base = ".";
+  if (char* b = SDL_GetBasePath()) {
+    base = b;
+    SDL_free(b);
+  }
+  fs::path exe(base);
+  // The build tree keeps the assets beside (or one above) the executable; an install under share/.
+  const fs::path candidates[] = {exe / "resources", exe / ".." / "resources", exe / ".." / "share" / "zumbelo" / "resources"};
+  for (const fs::path& c : candidates) {
+    std::error_code ec;
+    if (fs::is_directory(c, ec)) return fs::weakly_canonical(c, ec).string();
+  }
+  return (exe / "resources").lexically_normal().string();
+}
+
+void windowSizeFor(int deviceW, int deviceH, int maxW, int maxH, int& w, int& h) {
+  double s = 1;
+  if (deviceW > 0 && deviceH > 0 && maxW > 0 && maxH > 0)
+    s = std::min({1.0, static_cast<double>(maxW) / deviceW, static_cast<double>(maxH) / deviceH});
+  // The epsilon keeps the side that bounds the fit at its full size despite rounding.
+  w = std::max(1, static_cast<int>(std::floor(deviceW * s + 1e-6)));
+  h = std::max(1, static_cast<int>(std::floor(deviceH * s + 1e-6)));
+}
+
+namespace {
+
+// Everything the loop needs between events.
+struct Loop {
+  Loop(Runtime& r, SdlBackend& b, SDL_Window* w, SDL_Renderer* sr, Renderer& rr)
+      : rt(r), backend(b), window(w), sdlRenderer(sr), renderer(rr) {}
+  Runtime& rt;
+  SdlBackend& backend;
+  SDL_Window* window;
+  SDL_Renderer* sdlRenderer;
+  Renderer& renderer;
+  bool running = true;
+  bool dirty = true;
+  bool mouseDown = false;
+  std::map<SDL_FingerID, int> fingers;  // real touches get ids 1, 2, ... while they last
+  int nextFinger = 1;
+
+  // Window coordinates (points) to the renderer's output pixels.
+  void windowToOutput(double wx, double wy, double& ox, double& oy) const {
+    int ww = 1, wh = 1, ow = 1, oh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+    ox = wx * ow / std::max(1, ww);
+    oy = wy * oh / std::max(1, wh);
+  }
+
+  void toContent(double ox, double oy, double& cx, double& cy) const {
+    int ow = 1, oh = 1;
+    SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+    const ScreenInfo& s = rt.display.screen();
+    outputToContent(rt.display, ScreenFit::fit(ow, oh, s.pixelWidth, s.pixelHeight), ox, oy, cx, cy);
+  }
+
+  // A press while an alert shows goes to the alert alone: a button answers it, the rest is ignored.
+  bool alertTakes(double ox, double oy, bool press) {
+    std::vector<Alert> open = rt.system.openAlerts();
+    if (open.empty()) return false;
+    // Lay out an alert that came up since the last frame before hit-testing its buttons.
+    if (renderer.alertId() != open.back().id) renderer.draw(rt);
+    if (press)
+      if (auto hit = renderer.alertButtonAt(ox, oy)) rt.system.answerAlert(hit->alertId, hit->index);
+    dirty = true;
+    return true;
+  }
+
+  void pointer(Phase phase, double ox, double oy, int id) {
+    double cx = 0, cy = 0;
+    toContent(ox, oy, cx, cy);
+    rt.touch(phase, cx, cy, id);
+    dirty = true;
+  }
+
+  void handle(const SDL_Event& e) {
+    switch (e.type) {
+      case SDL_QUIT:
+      case SDL_APP_TERMINATING:
+        running = false;
+        break;
+      case SDL_APP_LOWMEMORY:
+        rt.system.lowMemory();
+        break;
+      case SDL_WINDOWEVENT:
+        dirty = true;
+        break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        dirty = true;
+        break;
+      case SDL_MOUSEBUTTONDOWN: {
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+        double ox = 0, oy = 0;
+        windowToOutput(e.button.x, e.button.y, ox, oy);
+        if (alertTakes(ox, oy, true)) break;
+        mouseDown = true;
+        pointer(Phase::Began, ox, oy, 0);
+        break;
+      }
+      case SDL_MOUSEMOTION: {
+        if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseDown) break;
+        double ox = 0, oy = 0;
+        windowToOutput(e.motion.x, e.motion.y, ox, oy);
+        pointer(Phase::Moved, ox, oy, 0);
+        break;
+      }
+      case SDL_MOUSEBUTTONUP: {
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT || !mouseDown) break;
+        mouseDown = false;
+        double ox = 0, oy = 0;
+        windowToOutput(e.button.x, e.button.y, ox, oy);
+        pointer(Phase::Ended, ox, oy, 0);
+        break;
+      }
+      case SDL_FINGERDOWN:
+      case SDL_FINGERMOTION:
+      case SDL_FINGERUP: {
+        int ow = 1, oh = 1;
+        SDL_GetRendererOutputSize(sdlRenderer, &ow, &oh);
+        double ox = e.tfinger.x * ow, oy = e.tfinger.y * oh;  // normalised to the window
+        if (e.type == SDL_FINGERDOWN) {
+          if (alertTakes(ox, oy, true)) break;
+          int id = nextFinger++;
+          fingers[e.tfinger.fingerId] = id;
+          pointer(Phase::Began, ox, oy, id);
+          break;
+        }
+        auto it = fingers.find(e.tfinger.fingerId);
+        if (it == fingers.end()) break;  // began under an alert, or before the window had focus
+        int id = it->second;
+        if (e.type == SDL_FINGERUP) fingers.erase(it);
+        pointer(e.type == SDL_FINGERUP ? Phase::Ended : Phase::Moved, ox, oy, id);
+        break;
+      }
+      default:
+        break;
+    }
+  }
+};
+
+void saveScreenshot(SDL_Renderer* r, const std::string& file, Runtime& rt) {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(r, &w, &h);
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  if (!s) return;
+  if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0 ||
+      IMG_SavePNG(s, file.c_str()) != 0)
+    rt.system.log(std::string("screenshot failed: ") + SDL_GetError());
+  SDL_FreeSurface(s);
+}
+
+}  // namespace
+
+int runWindowed(const RuntimeOptions& given, const std::function<void(Runtime&)>& boot, const WindowOptions& wo) {
+  // Touches come from real finger events; the mouse is a touch of its own.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "zumbelo: cannot start SDL video: %s\n", SDL_GetError());
+    return 1;
+  }
+  RuntimeOptions opts = given;
+  if (opts.resourceDir.empty()) opts.resourceDir = defaultResourceDir();
+  if (opts.documentsDir.empty()) opts.documentsDir = defaultDocumentsDir();
+
+  SDL_Rect usable{0, 0, 1280, 800};
+  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1280, 800};
+  int w = 0, h = 0;
+  // A margin for the window's frame: the whole device screen stays visible.
+  windowSizeFor(opts.screen.pixelWidth, opts.screen.pixelHeight, usable.w * 95 / 100, usable.h * 90 / 100, w, h);
+  SDL_Window* window = SDL_CreateWindow(wo.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (!window) {
+    std::fprintf(stderr, "zumbelo: cannot open a window: %s\n", SDL_GetError());
+    SDL_Quit();
+    return 1;
+  }
+  // "@2x" pictures are drawn smaller than their files: smooth them rather than drop pixels.
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+  if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdlRenderer) {
+    std::fprintf(stderr, "zumbelo: cannot draw into the window: %s\n", SDL_GetError());
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 1;
+  }
+
+  int code = 0;
+  {
+    SdlBackend backend(opts.resourceDir);
+    Runtime rt(backend, opts);
+    backend.attach(rt);
+    Renderer renderer(sdlRenderer, backend.fonts());
+    Loop loop(rt, backend, window, sdlRenderer, renderer);
+    boot(rt);
+
+    // Game time is the SDL tick clock since the window opened; it only ever moves forward.
+    const Uint64 start = SDL_GetTicks64();
+    const std::int64_t kFrameMs = 16;
+    Uint64 lastFrame = start;
+    bool drawnOnce = false;
+    auto ticks = [&] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
+
+    while (loop.running) {
+      std::int64_t now = ticks();
+      bool busy = loop.dirty || !rt.idle() || renderer.animating();
+      std::int64_t timeout = 250;  // an idle screen wakes a few times a second, no more
+      if (busy) {
+        timeout = std::max<std::int64_t>(0, static_cast<std::int64_t>(lastFrame - start) + kFrameMs - now);
+      } else if (std::int64_t due = rt.nextWakeup(); due >= 0) {
+        timeout = std::clamp<std::int64_t>(due - rt.clock.now(), 0, timeout);
+      }
+      if (wo.runForMs > 0) timeout = std::min(timeout, std::max<std::int64_t>(0, wo.runForMs - now));
+
+      SDL_Event e;
+      if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout))) {
+        loop.handle(e);
+        while (SDL_PollEvent(&e)) loop.handle(e);
+      }
+
+      now = ticks();
+      std::int64_t due = rt.nextWakeup();
+      if (due >= 0 && due <= now) loop.dirty = true;  // a timer, a transition or a scene step runs
+      if (now > rt.clock.now()) rt.advance(now - rt.clock.now());
+      rt.runPending();
+      rt.audio.update();
+      if (backend.sdlSystem().takeAlertShown()) loop.dirty = true;
+      if (wo.runForMs > 0 && now >= wo.runForMs) loop.running = false;
+
+      Uint64 t = SDL_GetTicks64();
+      bool wantFrame = loop.dirty || !rt.idle() || renderer.animating();
+      if (wantFrame && (!drawnOnce || t - lastFrame >= static_cast<Uint64>(kFrameMs) || !loop.running)) {
+        renderer.draw(rt);
+        SDL_RenderPresent(sdlRenderer);
+        lastFrame = t;
+        drawnOnce = true;
+        loop.dirty = false;
+      }
+    }
+    if (!wo.screenshot.empty()) {
+      renderer.draw(rt);
+      saveScreenshot(sdlRenderer, wo.screenshot, rt);
+    }
+    // The settings store closes its database here.
+    rt.system.applicationExit();
+  }
+  SDL_DestroyRenderer(sdlRenderer);
+  SDL_DestroyWindow(window);
+  SDL_Quit();
+  return code;
+}
+
+}  // namespace platform::sdl

@@ -1,0 +1,34 @@
+// The desktop front end: a window that emulates the device, and the event loop that runs the game.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/runtime.h"
+
+namespace platform::sdl {
+
+// Where "settings.db" lives: $ZUMBELO_DATA_DIR when set, else the user's data folder for the game.
+std::string defaultDocumentsDir();
+// The built asset folder beside the executable, or the installed one under <prefix>/share.
+std::string defaultResourceDir();
+
+// Window size in pixels for a device screen: its aspect, scaled down (never up) to fit `maxW` x `maxH`.
+void windowSizeFor(int deviceW, int deviceH, int maxW, int maxH, int& w, int& h);
+
+struct WindowOptions {
+  std::string title = "Zumbelo";
+  // Stop after this many milliseconds of game time (tests, screenshots); <= 0: run until closed.
+  std::int64_t runForMs = 0;
+  // Save the last frame drawn as a BMP file before exit (empty: none).
+  std::string screenshot;
+};
+
+// Opens the window, builds the runtime on the SDL backend, calls `boot` (which sets up the game)
+// and runs the loop until the window is closed, Ctrl+C or SIGTERM; the application-exit event
+// is delivered before returning. Empty resource or documents folders are filled in by default.
+// Returns the process exit code.
+int runWindowed(const RuntimeOptions& opts, const std::function<void(Runtime&)>& boot,
+                const WindowOptions& window = {});
+
+}  // namespace platform::sdl

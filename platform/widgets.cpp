@@ -1,0 +1,144 @@
+// Push buttons and the on/off switch, built from display objects.
+#include "platform/widgets.h"
+
+#include "platform/runtime.h"
+
+namespace platform {
+
+Button::Button(Runtime* rt, ButtonOptions opts) : Group(rt), opts_(std::move(opts)), enabled_(opts_.isEnabled) {}
+
+void Button::build() {
+  auto self = std::static_pointer_cast<Group>(shared_from_this());
+  Display& d = runtime()->display;
+  default_ = d.newImage(opts_.defaultFile, opts_.width, opts_.height, self);
+  const std::string& over = opts_.overFile.empty() ? opts_.defaultFile : opts_.overFile;
+  over_ = d.newImage(over, opts_.width, opts_.height, self);
+  over_->isVisible = false;
+}
+
+void Button::setEnabled(bool enabled) {
+  if (isRemoved()) return;
+  enabled_ = enabled;
+  if (!enabled && pressed_) {
+    pressed_ = false;
+    if (default_) default_->isVisible = true;
+    if (over_) over_->isVisible = false;
+  }
+}
+
+Bounds Button::contentBounds() const {
+  // The pressed image may have another size; what is hit is the default image.
+  if (default_ && !default_->isRemoved()) return default_->contentBounds();
+  return Group::contentBounds();
+}
+
+double Button::width() const { return default_ ? default_->width() : 0; }
+double Button::height() const { return default_ ? default_->height() : 0; }
+
+void Button::showPressed(bool pressed) {
+  if (default_) default_->isVisible = !pressed;
+  if (over_) over_->isVisible = pressed;
+}
+
+bool Button::dispatchTouch(const TouchEvent& e) {
+  // A disabled button calls nothing and takes nothing: the touch goes on below it.
+  if (isRemoved() || !enabled_) return false;
+  auto self = shared_from_this();
+  TouchEvent ev = e;
+  ev.target = self;
+  Runtime* rt = runtime();
+  switch (e.phase) {
+    case Phase::Began:
+      pressed_ = true;
+      if (rt) rt->display.setFocus(self, e.id);
+      showPressed(true);
+      if (opts_.onEvent) opts_.onEvent(ev);
+      return true;
+    case Phase::Moved:
+      if (!pressed_) return false;
+      showPressed(contentBounds().contains(e.x, e.y));
+      if (opts_.onEvent) opts_.onEvent(ev);
+      return true;
+    case Phase::Ended:
+    case Phase::Cancelled: {
+      if (!pressed_) return false;
+      pressed_ = false;
+      showPressed(false);
+      // Copies: a handler may remove the button or change its options' owner.
+      auto onEvent = opts_.onEvent;
+      auto onRelease = opts_.onRelease;
+      if (onEvent) onEvent(ev);
+      if (e.phase == Phase::Ended && !isRemoved() && enabled_ && contentBounds().contains(e.x, e.y) && onRelease)
+        onRelease(ev);
+      return true;
+    }
+  }
+  return true;
+}
+
+Switch::Switch(Runtime* rt, SwitchOptions opts) : Group(rt), opts_(std::move(opts)), on_(opts_.initialSwitchState) {}
+
+void Switch::build() {
+  auto self = std::static_pointer_cast<Group>(shared_from_this());
+  Display& d = runtime()->display;
+  track_ = d.newRect(0, 0, opts_.width, opts_.height, self);
+  knob_ = d.newRect(0, 0, opts_.width / 2, opts_.height, self);
+  repaint();
+}
+
+void Switch::repaint() {
+  if (!track_ || !knob_) return;
+  track_->setFillColor(on_ ? Color{76, 217, 100, 255} : Color{200, 200, 200, 255});
+  knob_->setFillColor(255, 255, 255);
+  knob_->x = (on_ ? 1 : -1) * opts_.width / 4;
+}
+
+void Switch::setState(bool on) {
+  if (isRemoved()) return;
+  on_ = on;
+  repaint();
+}
+
+bool Switch::dispatchTouch(const TouchEvent& e) {
+  if (isRemoved()) return false;
+  auto self = shared_from_this();
+  Runtime* rt = runtime();
+  switch (e.phase) {
+    case Phase::Began: {
+      if (rt) rt->display.setFocus(self, e.id);
+      pressed_ = true;
+      on_ = !on_;
+      repaint();
+      auto fn = opts_.onPress;
+      if (fn) fn(on_);
+      return true;
+    }
+    case Phase::Moved:
+      return pressed_;
+    case Phase::Ended:
+    case Phase::Cancelled: {
+      if (!pressed_) return false;
+      pressed_ = false;
+      auto fn = opts_.onRelease;
+      if (fn && e.phase == Phase::Ended) fn(on_);
+      return true;
+    }
+  }
+  return true;
+}
+
+std::shared_ptr<Button> Widgets::newButton(const ButtonOptions& opts, const GroupRef& parent) {
+  auto b = std::make_shared<Button>(&rt_, opts);
+  (parent ? parent : rt_.display.stage())->insert(b);
+  b->build();
+  return b;
+}
+
+std::shared_ptr<Switch> Widgets::newSwitch(const SwitchOptions& opts, const GroupRef& parent) {
+  auto s = std::make_shared<Switch>(&rt_, opts);
+  (parent ? parent : rt_.display.stage())->insert(s);
+  s->build();
+  return s;
+}
+
+}  // namespace platform

@@ -1,0 +1,313 @@
+// Checks the built resource folder against the catalogue and the level data that names its files.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/catalog.h"
+
+using namespace zumbelo;
+using namespace zumbelo::assets;
+
+namespace {
+
+const std::string kResources = ZUMBELO_TEST_RESOURCES;
+
+std::vector<unsigned char> readFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::uint32_t le32(const std::vector<unsigned char>& b, std::size_t at) {
+  return b[at] | (b[at + 1] << 8) | (b[at + 2] << 16) | (static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+// A plain 16-bit PCM WAV whose data chunk fills the file.
+std::string wavProblem(const std::vector<unsigned char>& b) {
+  if (b.size() < 44) return "too short";
+  if (std::string(b.begin(), b.begin() + 4) != "RIFF" || std::string(b.begin() + 8, b.begin() + 16) != "WAVEfmt ")
+    return "no RIFF/WAVE header";
+  if (le32(b, 4) != b.size() - 8) return "RIFF size disagrees with the file";
+  if ((b[20] | (b[21] << 8)) != 1 || (b[34] | (b[35] << 8)) != 16) return "not 16-bit PCM";
+  if (std::string(b.begin() + 36, b.begin() + 40) != "data" || le32(b, 40) != b.size() - 44)
+    return "data chunk does not fill the file";
+  if (le32(b, 40) < 2000) return "almost no sound";
+  return {};
+}
+
+// MPEG-1 Layer III frames, one after another from the first byte to the last.
+std::string mp3Problem(const std::vector<unsigned char>& b, int* framesOut) {
+  static const int kBitrate[16] = {0, 32, 40, 48, 56, 64, 80, 96, 112, 128, 160, 192, 224, 256, 320, 0};
+  static const int kRate[4] = {44100, 48000, 32000, 0};
+  std::size_t at = 0;
+  int frames = 0;
+  while (at + 4 <= b.size()) {
+    if (b[at] != 0xFF || (b[at + 1] & 0xE0) != 0xE0) return "lost frame sync at byte " + std::to_string(at);
+    if ((b[at + 1] & 0x1E) != 0x1A) return "not an MPEG-1 Layer III frame";
+    const int bitrate = kBitrate[b[at + 2] >> 4], rate = kRate[(b[at + 2] >> 2) & 3];
+    if (!bitrate || !rate) return "bad frame header";
+    at += 144 * bitrate * 1000 / rate + ((b[at + 2] >> 1) & 1);
+    ++frames;
+  }
+  if (at != b.size()) return "last frame cut short";
+  *framesOut = frames;
+  return {};
+}
+
+class AssetFolder : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG); }
+};
+
+TEST_F(AssetFolder, EveryCataloguedFileExistsDecodesAndHasItsSize) {
+  ASSERT_GT(catalog().size(), 200u);
+  for (const AssetEntry& e : catalog()) {
+    SCOPED_TRACE(e.path);
+    const std::string file = kResources + "/" + e.path;
+    ASSERT_TRUE(std::filesystem::is_regular_file(file));
+    if (e.art == Art::Sound) {
+      const std::vector<unsigned char> bytes = readFile(file);
+      if (e.path.ends_with(".wav")) {
+        EXPECT_EQ(wavProblem(bytes), "");
+      } else {
+        ASSERT_TRUE(e.path.ends_with(".mp3"));
+        int frames = 0;
+        EXPECT_EQ(mp3Problem(bytes, &frames), "");
+        EXPECT_GT(frames, 10);  // a third of a second or more
+      }
+      continue;
+    }
+    SDL_Surface* s = IMG_Load(file.c_str());
+    ASSERT_NE(s, nullptr) << IMG_GetError();
+    EXPECT_EQ(s->w, e.width);
+    EXPECT_EQ(s->h, e.height);
+    SDL_FreeSurface(s);
+  }
+}
+
+// Every sound decodes through the game's audio library, lasts as long as it should and, after
+// encoding, still never reaches full scale.
+TEST(AssetSoundFiles, EverySoundDecodesAndStaysBelowFullScale) {
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  Mix_Init(MIX_INIT_MP3);
+  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+  int rate = 0, channels = 0;
+  Uint16 format = 0;
+  Mix_QuerySpec(&rate, &format, &channels);
+  for (const AssetEntry& e : catalog()) {
+    if (e.art != Art::Sound) continue;
+    SCOPED_TRACE(e.path);
+    Mix_Chunk* c = Mix_LoadWAV((kResources + "/" + e.path).c_str());
+    ASSERT_NE(c, nullptr) << Mix_GetError();
+    const auto* pcm = reinterpret_cast<const Sint16*>(c->abuf);
+    const std::size_t n = c->alen / sizeof(Sint16);
+    int top = 0;
+    for (std::size_t i = 0; i < n; ++i) top = std::max(top, std::abs(static_cast<int>(pcm[i])));
+    EXPECT_LT(top, 32000);
+    EXPECT_GT(top, 3000) << "practically silent";
+    const double seconds = static_cast<double>(n) / channels / rate;
+    EXPECT_GT(seconds, 0.1);
+    EXPECT_LT(seconds, 30);
+    Mix_FreeChunk(c);
+  }
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_Quit();
+}
+
+TEST_F(AssetFolder, TheCatalogueHasEachPathOnceAndOnlyAsTheFolderNamesIt) {
+  std::set<std::string> seen;
+  const std::set<std::string> tops = {"Theme", "Level", "PauseSceneImages", "Sound", "Sea", "Space", "Robot", "Toy",
+                                      "Flower"};
+  for (const AssetEntry& e : catalog()) {
+    EXPECT_TRUE(seen.insert(e.path).second) << "twice: " << e.path;
+    const auto slash = e.path.find('/');
+    if (slash == std::string::npos) {
+      // Only the splash images, the success image and the ad close buttons sit at the top.
+      EXPECT_TRUE(e.path.starts_with("Default") || e.path.starts_with("closeButton")) << e.path;
+    } else {
+      EXPECT_TRUE(tops.count(e.path.substr(0, slash))) << e.path;
+    }
+  }
+}
+
+// Every image and sound that a linked level definition can ask for, on every device class.
+TEST(AssetLevelArt, EveryFileALevelNamesIsCataloguedAtTheSizeItIsDrawn) {
+  int levels = 0;
+  for (Theme t : allThemes()) {
+    const std::vector<LevelDefinition>* defs = linkedLevels(t);
+    if (!defs) continue;
+    for (const LevelDefinition& d : *defs) {
+      ++levels;
+      SCOPED_TRACE(d.sceneName());
+      for (const ImageAtSize& b : d.backgrounds) {
+        const AssetEntry* e = findAsset(b.path);
+        ASSERT_NE(e, nullptr) << b.path;
+        EXPECT_EQ(e->width, b.width);
+        EXPECT_EQ(e->height, b.height);
+      }
+      ASSERT_EQ(d.deckLarge.size(), d.cardSizes.size());
+      ASSERT_EQ(d.deckSmall.size(), d.cardSizes.size());
+      for (std::size_t k = 0; k < d.cardSizes.size(); ++k) {
+        // Card faces are drawn at their own pixel size in both layouts, not scaled from one image.
+        const AssetEntry* big = findAsset(d.deckLarge[k] + ".png");
+        const AssetEntry* small = findAsset(d.deckSmall[k] + ".png");
+        ASSERT_NE(big, nullptr) << d.deckLarge[k];
+        ASSERT_NE(small, nullptr) << d.deckSmall[k];
+        EXPECT_EQ(big->width, d.cardSizes[k].largeWidth);
+        EXPECT_EQ(big->height, d.cardSizes[k].largeHeight);
+        EXPECT_EQ(small->width, d.cardSizes[k].smallWidth);
+        EXPECT_EQ(small->height, d.cardSizes[k].smallHeight);
+        EXPECT_EQ(big->variant, small->variant) << "both layouts show the same picture";
+      }
+      for (const Slot& s : d.slots) {
+        const AssetEntry* big = findAsset(d.themeFolder + "/iPad/" + s.coverLarge.path);
+        const AssetEntry* small = findAsset(d.themeFolder + "/iPhone/" + s.coverSmall.path);
+        ASSERT_NE(big, nullptr) << s.coverLarge.path;
+        ASSERT_NE(small, nullptr) << s.coverSmall.path;
+        // A cover file is never drawn larger than it is.
+        EXPECT_GE(big->width, s.coverLarge.width);
+        EXPECT_GE(big->height, s.coverLarge.height);
+        EXPECT_GE(small->width, s.coverSmall.width);
+        EXPECT_GE(small->height, s.coverSmall.height);
+      }
+      EXPECT_NE(findAsset(d.matchSound), nullptr) << d.matchSound;
+    }
+  }
+  if (levels == 0) GTEST_SKIP() << "no level data linked";
+}
+
+// Twelve pictures per theme, each its own drawing.
+TEST(AssetLevelArt, EachThemeHasTwelveDistinctCardPicturesPerLayout) {
+  for (Theme t : allThemes()) {
+    for (bool large : {true, false}) {
+      std::set<int> pictures;
+      std::set<std::vector<unsigned char>> contents;
+      for (const AssetEntry& e : catalog())
+        if (e.art == Art::Card && e.theme == t && e.large == large) {
+          pictures.insert(e.variant);
+          contents.insert(readFile(kResources + "/" + e.path));
+        }
+      EXPECT_EQ(pictures.size(), 12u) << themeFolder(t);
+      EXPECT_EQ(contents.size(), 12u) << themeFolder(t) << ": two card files are the same picture";
+    }
+  }
+}
+
+// The level tables written into the catalogue say the same as the level definitions.
+TEST(AssetLevelArt, BuiltinLevelArtAgreesWithTheLevelDefinitions) {
+  int checked = 0;
+  for (Theme t : allThemes()) {
+    const std::vector<LevelDefinition>* defs = linkedLevels(t);
+    if (!defs) continue;
+    ++checked;
+    SCOPED_TRACE(themeFolder(t));
+    const ThemeLevelArt builtin = builtinLevelArt(t), derived = levelArtFromDefinitions(t, *defs);
+    std::vector<std::string> a, b;
+    for (const AssetEntry& e : builtin.entries)
+      a.push_back(e.path + " " + std::to_string(e.width) + "x" + std::to_string(e.height) + " #" +
+                  std::to_string(e.variant));
+    for (const AssetEntry& e : derived.entries)
+      b.push_back(e.path + " " + std::to_string(e.width) + "x" + std::to_string(e.height) + " #" +
+                  std::to_string(e.variant));
+    EXPECT_EQ(a, b);
+  }
+  if (checked == 0) GTEST_SKIP() << "no level data linked";
+}
+
+// Every whole asset path written in the game's code is a catalogued file (paths the code builds
+// from parts are covered by the level data above and by the catalogue's own tables).
+TEST(AssetNames, EveryAssetPathInTheSourcesIsCatalogued) {
+  const std::regex literal(R"re("((?:Theme|Level|PauseSceneImages|Sound|Sea|Space|Robot|Toy|Flower)/[^"]+|Default[^"/]*|closeButton[^"/]*)\.(png|jpg|mp3|wav)")re");
+  int found = 0;
+  for (const char* area : {"app", "menus", "engine", "overlay", "levels"}) {
+    const std::filesystem::path dir = std::filesystem::path(ZUMBELO_SOURCE_DIR) / area;
+    if (!std::filesystem::exists(dir)) continue;
+    for (const auto& f : std::filesystem::recursive_directory_iterator(dir)) {
+      const std::string ext = f.path().extension().string();
+      if (ext != ".cpp" && ext != ".h") continue;
+      std::ifstream in(f.path());
+      const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+      for (std::sregex_iterator m(text.begin(), text.end(), literal), end; m != end; ++m) {
+        const std::string path = (*m)[1].str() + "." + (*m)[2].str();
+        ++found;
+        EXPECT_NE(findAsset(path), nullptr) << path << " named in " << f.path().string();
+      }
+    }
+  }
+  if (found == 0) GTEST_SKIP() << "no game sources beside the tests";
+}
+
+struct ContentArea {
+  const char* name;
+  double w, h;
+  bool large;
+};
+const ContentArea kAreas[] = {{"iPad", 768, 1024, true},     {"tall screen", 800, 1280, true},
+                              {"iPhone", 320, 480, false},   {"tall iPhone", 320, 568, false},
+                              {"other", 320, 512, false}};
+
+// The pause button at (width / 1.1, height / 13.5) keeps clear of every cover of every level.
+TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
+  int levels = 0;
+  for (const ContentArea& a : kAreas) {
+    const OwnSize p = (a.large ? largeOwnSizes() : smallOwnSizes()).pauseButton;
+    const AssetEntry* file = findAsset(std::string("PauseSceneImages/") + (a.large ? "iPad" : "iPhone") +
+                                       "/pause-btn.png");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(file->width, p.width);
+    EXPECT_EQ(file->height, p.height);
+    const double px = a.w / 1.1, py = a.h / 13.5;
+    EXPECT_LE(px + p.width / 2.0, a.w) << a.name;
+    EXPECT_GE(py - p.height / 2.0, 0) << a.name;
+    for (Theme t : allThemes()) {
+      const std::vector<LevelDefinition>* defs = linkedLevels(t);
+      if (!defs) continue;
+      for (const LevelDefinition& d : *defs) {
+        ++levels;
+        for (std::size_t k = 0; k < d.slots.size(); ++k) {
+          const Slot& s = d.slots[k];
+          const ImageAtSize& c = a.large ? s.coverLarge : s.coverSmall;
+          const double cx = a.w / s.dx, cy = a.h / s.dy;
+          const bool overlaps = std::abs(px - cx) < (p.width + c.width) / 2 &&
+                                std::abs(py - cy) < (p.height + c.height) / 2;
+          EXPECT_FALSE(overlaps) << d.sceneName() << " slot " << k + 1 << " on " << a.name;
+        }
+      }
+    }
+  }
+  if (levels == 0) GTEST_SKIP() << "no level data linked";
+}
+
+TEST(AssetOwnSizes, ButtonsFitTheContentAreasOfTheirLayout) {
+  for (const ContentArea& a : kAreas) {
+    SCOPED_TRACE(a.name);
+    const OwnSizes& s = a.large ? largeOwnSizes() : smallOwnSizes();
+    // Menu: two theme buttons across, three rows under the sound switch.
+    EXPECT_LT(2 * s.themeButton.width, a.w * 0.95);
+    EXPECT_LT(3 * s.themeButton.height, a.h * 0.8);
+    // Level select: two level buttons across and three rows, under a back button in the corner.
+    EXPECT_LT(2 * s.levelButton.width, a.w * 0.8);
+    EXPECT_LT(3 * s.levelButton.height + s.backButton.height, a.h * 0.9);
+    EXPECT_LT(s.backButton.width, a.w / 3);
+    // The lock hides the whole button under it.
+    const OwnSize lock = a.large ? OwnSize{240, 235} : OwnSize{99, 99};
+    EXPECT_LE(s.levelButton.width, lock.width);
+    EXPECT_LE(s.levelButton.height, lock.height);
+    // Overlay: Facebook, Twitter and more games next to a panel 644 or 269 wide.
+    const double panel = a.large ? 644 : 269;
+    EXPECT_LT(s.facebook.width + s.twitter.width, panel / 2);
+    EXPECT_LT(s.moreGames.width, panel / 2);
+  }
+}
+
+}  // namespace

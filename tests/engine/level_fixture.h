@@ -1,0 +1,164 @@
+// A headless run with the Sea levels registered, a stand-in overlay, and touch helpers for covers.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/device.h"
+#include "app/game.h"
+#include "engine/engine.h"
+#include "engine/level_scene.h"
+#include "engine/sea_levels.h"
+#include "platform/headless/harness.h"
+
+namespace zumbelo::testing {
+
+struct TestDevice {
+  const char* name;
+  const char* model;
+  const char* platformName;
+  int pixelWidth, pixelHeight;
+};
+inline const TestDevice kIPad{"iPad", "iPad", "iPhone OS", 768, 1024};
+inline const TestDevice kIPadSimulator{"iPad Simulator", "iPad Simulator", "iPhone OS", 768, 1024};
+inline const TestDevice kIPhone{"iPhone", "iPhone", "iPhone OS", 640, 960};
+inline const TestDevice kTallIPhone{"tall iPhone", "iPhone", "iPhone OS", 640, 1136};
+inline const TestDevice kTallScreen{"tall screen", "Nexus 7", "Android", 800, 1280};
+inline const TestDevice kOther{"other", "Galaxy Tab", "Android", 768, 1024};
+
+// Stands in for the overlay: records the record of every showing it is entered with.
+class RecordingOverlay : public platform::Scene {
+ public:
+  explicit RecordingOverlay(std::vector<platform::Params>* shown) : shown_(shown) {}
+  void entered(const platform::SceneEvent& e) override { shown_->push_back(e.params); }
+
+ private:
+  std::vector<platform::Params>* shown_;
+};
+
+class BlankScene : public platform::Scene {};
+
+inline std::string freshDocumentsDir() {
+  static int counter = 0;
+  auto dir = std::filesystem::temp_directory_path() /
+             ("zb-engine-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir);
+  return dir.string();
+}
+
+inline platform::RuntimeOptions optionsFor(const TestDevice& d, const std::string& documents) {
+  platform::RuntimeOptions o;
+  o.screen.model = d.model;
+  o.screen.platformName = d.platformName;
+  o.screen.pixelWidth = d.pixelWidth;
+  o.screen.pixelHeight = d.pixelHeight;
+  o.resourceDir = ZUMBELO_TEST_RESOURCES;
+  o.documentsDir = documents;
+  o.echoLog = false;
+  return o;
+}
+
+class LevelRun {
+ public:
+  explicit LevelRun(const TestDevice& device = kIPad)
+      : documents(freshDocumentsDir()), h(optionsFor(device, documents)), game(h.rt()) {
+    auto& rt = h.rt();
+    const auto& s = rt.display.screen();
+    rt.display.configure(s, contentAreaFor(classifyDevice(s.model, s.pixelWidth, s.pixelHeight)));
+    game.setDeviceGlobals();
+    registerLevelScenes(game, seaLevels());
+    rt.scenes.registerScene("pause", [this](platform::Runtime&) { return std::make_unique<RecordingOverlay>(&overlays); });
+    rt.scenes.registerScene("Theme1", [](platform::Runtime&) { return std::make_unique<BlankScene>(); });
+  }
+  ~LevelRun() {
+    std::error_code ec;
+    std::filesystem::remove_all(documents, ec);
+  }
+
+  platform::Runtime& rt() { return h.rt(); }
+
+  // Every draw of the deal gives the lowest index: slot k receives deck entry k.
+  void dealInOrder(int n = 24) {
+    for (int i = 0; i < n; ++i) h.random().push(1);
+  }
+  void dealFromEnd(int n = 24) {
+    for (int i = 0; i < n; ++i) h.random().push(1000);
+  }
+
+  // Goes to the scene with no transition and lets its steps run.
+  LevelScene* enter(const std::string& scene) {
+    rt().scenes.gotoScene(scene);
+    rt().runPending();
+    return level(scene);
+  }
+  LevelScene* level(const std::string& scene) {
+    return dynamic_cast<LevelScene*>(rt().scenes.scene(scene));
+  }
+
+  // A point that lies on the given cover and on no other shown cover (nor the pause button).
+  bool pointOnlyOn(LevelScene* lv, int slot, double& px, double& py) const {
+    auto cover = lv->board().cover(slot);
+    if (!cover) return false;
+    const platform::Bounds b = cover->contentBounds();
+    for (int iy = 1; iy < 10; ++iy) {
+      for (int ix = 1; ix < 10; ++ix) {
+        const double x = b.xMin + b.width() * ix / 10, y = b.yMin + b.height() * iy / 10;
+        bool alone = true;
+        for (int k = 1; k <= lv->board().size() && alone; ++k) {
+          auto other = lv->board().cover(k);
+          if (k == slot || !other || !other->isShown()) continue;
+          if (other->contentBounds().contains(x, y)) alone = false;
+        }
+        if (alone && lv->pauseBtn() && lv->pauseBtn()->contentBounds().contains(x, y)) alone = false;
+        if (alone) {
+          px = x;
+          py = y;
+          return true;
+        }
+      }
+    }
+    return false;
+  }
+  // A tap (began then ended) on the part of the cover that no other cover shares.
+  void tapCover(LevelScene* lv, int slot) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(pointOnlyOn(lv, slot, x, y)) << "no free point on cover " << slot;
+    h.tap(x, y);
+    rt().runPending();
+  }
+  void touchCover(LevelScene* lv, int slot, platform::Phase phase) {
+    double x = 0, y = 0;
+    ASSERT_TRUE(pointOnlyOn(lv, slot, x, y)) << "no free point on cover " << slot;
+    h.touch(phase, x, y);
+    rt().runPending();
+  }
+  void releasePauseButton(LevelScene* lv) {
+    h.tapObject(lv->pauseBtn());
+    rt().runPending();
+  }
+
+  // How many times a sound was started, from the recorder's log.
+  int plays(const std::string& path) {
+    int n = 0;
+    for (const auto& e : h.backend().headlessAudio().events)
+      if (e.rfind("play ", 0) == 0 && e.find(path) != std::string::npos) ++n;
+    return n;
+  }
+  std::vector<std::string> audioEvents() {
+    return h.backend().headlessAudio().events;
+  }
+
+  std::string documents;
+  platform::Harness h;
+  Game game;
+  std::vector<platform::Params> overlays;  // the record of each showing of "pause"
+};
+
+}  // namespace zumbelo::testing

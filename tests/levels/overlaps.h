@@ -1,0 +1,101 @@
+// Board geometry for level data tests: content areas, cover rectangles and their overlaps.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "engine/level_definition.h"
+
+namespace zumbelo::levels_test {
+
+// The five device classes with their content areas; iPad and tall screen take the large layout.
+struct ContentArea {
+  const char* name;
+  int row;  // DeviceRow
+  double width, height;
+  bool large;
+};
+inline const ContentArea kAreas[5] = {
+    {"iPad", RowIPad, 768, 1024, true},
+    {"tall iPhone", RowTallIPhone, 320, 568, false},
+    {"iPhone", RowIPhone, 320, 480, false},
+    {"tall screen", RowTallScreen, 800, 1280, true},
+    {"other", RowOther, 320, 512, false},
+};
+inline const ContentArea& area(int row) { return kAreas[row]; }
+
+struct Rect {
+  double left, top, right, bottom;
+  double width() const { return right - left; }
+  double height() const { return bottom - top; }
+};
+
+inline Rect centredRect(double cx, double cy, double w, double h) {
+  return {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2};
+}
+
+inline double slotX(const Slot& s, const ContentArea& a) { return a.width / s.dx; }
+inline double slotY(const Slot& s, const ContentArea& a) { return a.height / s.dy; }
+
+// 1-based slot number, as the level tables count.
+inline Rect coverRect(const LevelDefinition& d, int slot, const ContentArea& a) {
+  const Slot& s = d.slots.at(slot - 1);
+  const ImageAtSize& c = a.large ? s.coverLarge : s.coverSmall;
+  return centredRect(slotX(s, a), slotY(s, a), c.width, c.height);
+}
+
+// The card of pair image `pair` (1-based) lying at `slot`.
+inline Rect cardRect(const LevelDefinition& d, int slot, int pair, const ContentArea& a) {
+  const Slot& s = d.slots.at(slot - 1);
+  const CardSize& c = d.cardSizes.at(pair - 1);
+  return centredRect(slotX(s, a), slotY(s, a), a.large ? c.largeWidth : c.smallWidth,
+                     a.large ? c.largeHeight : c.smallHeight);
+}
+
+// The countdown bar's frame: x = width / 3.9 on the iPad class, / 3.8 elsewhere.
+inline Rect frameRect(const ContentArea& a) {
+  const double x = a.width / (a.row == RowIPad ? 3.9 : 3.8), y = a.height / 25.5;
+  return a.large ? centredRect(x, y, 358, 48) : centredRect(x, y, 162, 22);
+}
+
+// Width and height of the common part; either is <= 0 when the rectangles do not overlap.
+inline Rect intersection(const Rect& a, const Rect& b) {
+  return {std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+          std::min(a.bottom, b.bottom)};
+}
+inline bool overlaps(const Rect& a, const Rect& b) {
+  const Rect i = intersection(a, b);
+  return i.width() > 0 && i.height() > 0;
+}
+// Clear space between two rectangles that do not overlap (the larger of the two axis gaps).
+inline double gap(const Rect& a, const Rect& b) {
+  const Rect i = intersection(a, b);
+  return std::max(-i.width(), -i.height());
+}
+
+struct Overlap {
+  int a, b;  // slot numbers, a < b
+  double width, height;
+};
+
+// Every pair of covers whose rectangles share an area, in slot order.
+inline std::vector<Overlap> coverOverlaps(const LevelDefinition& d, const ContentArea& a) {
+  std::vector<Overlap> out;
+  const int n = static_cast<int>(d.slots.size());
+  for (int i = 1; i <= n; ++i)
+    for (int j = i + 1; j <= n; ++j) {
+      const Rect r = intersection(coverRect(d, i, a), coverRect(d, j, a));
+      if (r.width() > 0 && r.height() > 0) out.push_back({i, j, r.width(), r.height()});
+    }
+  return out;
+}
+
+// "1-5 3-13" for readable failure messages and whole-set comparisons.
+inline std::string pairList(const std::vector<Overlap>& v) {
+  std::string s;
+  for (const Overlap& o : v) s += (s.empty() ? "" : " ") + std::to_string(o.a) + "-" + std::to_string(o.b);
+  return s;
+}
+
+}  // namespace zumbelo::levels_test

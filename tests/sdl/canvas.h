@@ -1,0 +1,127 @@
+// Test fixtures for the SDL front end: a runtime on the SDL backend drawn into a software surface.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+#include "platform/runtime.h"
+#include "platform/sdl/backend.h"
+#include "platform/sdl/renderer.h"
+
+namespace zbtest {
+
+struct Pixel {
+  int r = 0, g = 0, b = 0;
+};
+
+// A surface with a software renderer on it: what is drawn can be read back exactly.
+class Canvas {
+ public:
+  Canvas(int w, int h) {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+  }
+  ~Canvas() {
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+  }
+  Canvas(const Canvas&) = delete;
+  Canvas& operator=(const Canvas&) = delete;
+  SDL_Renderer* renderer() const { return renderer_; }
+  SDL_Surface* surface() const { return surface_; }
+
+  Pixel at(int x, int y) const {
+    SDL_RenderFlush(renderer_);
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
+    Uint8 r = 0, g = 0, b = 0;
+    SDL_GetRGB(v, surface_->format, &r, &g, &b);
+    return {r, g, b};
+  }
+
+ private:
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* renderer_ = nullptr;
+};
+
+// A fresh folder under the system's temporary folder, removed afterwards.
+class TempDir {
+ public:
+  explicit TempDir(const std::string& tag) {
+    path_ = std::filesystem::temp_directory_path() /
+            (tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
+    std::filesystem::create_directories(path_);
+  }
+  ~TempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(path_, ec);
+  }
+  std::string str() const { return path_.string(); }
+  std::string file(const std::string& name) const { return (path_ / name).string(); }
+
+ private:
+  static int& counter() { static int c = 0; return c; }
+  std::filesystem::path path_;
+};
+
+// Writes a PNG of `w` x `h` pixels; `paint` gives the colour (with alpha) of each pixel.
+template <class F>
+void writePng(const std::string& file, int w, int h, F paint) {
+  std::filesystem::create_directories(std::filesystem::path(file).parent_path());
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      SDL_Color c = paint(x, y);
+      reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch)[x] =
+          SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a);
+    }
+  IMG_SavePNG(s, file.c_str());
+  SDL_FreeSurface(s);
+}
+
+inline platform::RuntimeOptions options(const std::string& resources, const std::string& documents,
+                                        const std::string& model, int pw, int ph) {
+  platform::RuntimeOptions o;
+  o.screen.model = model;
+  o.screen.platformName = model.rfind("iP", 0) == 0 ? "iPhone OS" : "Android";
+  o.screen.pixelWidth = pw;
+  o.screen.pixelHeight = ph;
+  o.resourceDir = resources;
+  o.documentsDir = documents;
+  o.echoLog = false;
+  return o;
+}
+
+// One runtime on the SDL backend with a given screen and content area, drawn into a canvas.
+struct Scene {
+  Scene(const std::string& resources, int pw, int ph, double cw, double ch, bool letterbox = true,
+        int canvasW = 0, int canvasH = 0, const std::string& model = "iPhone")
+      : docs("zb-sdl-docs"),
+        backend(resources),
+        rt(backend, options(resources, docs.str(), model, pw, ph)),
+        canvas(canvasW ? canvasW : pw, canvasH ? canvasH : ph),
+        renderer(canvas.renderer(), backend.fonts()) {
+    backend.attach(rt);
+    platform::ContentConfig c;
+    c.width = cw;
+    c.height = ch;
+    c.letterbox = letterbox;
+    rt.display.configure(rt.display.screen(), c);
+  }
+  void draw() { renderer.draw(rt); }
+  Pixel at(int x, int y) const { return canvas.at(x, y); }
+
+  TempDir docs;
+  platform::sdl::SdlBackend backend;
+  platform::Runtime rt;
+  Canvas canvas;
+  platform::sdl::Renderer renderer;
+};
+
+}  // namespace zbtest

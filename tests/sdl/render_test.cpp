@@ -1,0 +1,327 @@
+// Pixels drawn by the SDL renderer for each kind of display object, on the exact software renderer.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "tests/sdl/canvas.h"
+
+using namespace platform;
+using zbtest::Pixel;
+
+namespace {
+
+bool near(const Pixel& p, int r, int g, int b, int tol = 3) {
+  return std::abs(p.r - r) <= tol && std::abs(p.g - g) <= tol && std::abs(p.b - b) <= tol;
+}
+#define EXPECT_PIXEL(px, R, G, B) \
+  EXPECT_TRUE(near(px, R, G, B)) << "got " << (px).r << "," << (px).g << "," << (px).b
+
+class Render : public ::testing::Test {
+ protected:
+  zbtest::TempDir res{"zb-sdl-res"};
+  // iPhone screen at one pixel per content unit: content coordinates are canvas pixels.
+  zbtest::Scene s{res.str(), 320, 480, 320, 480};
+};
+
+TEST_F(Render, RectIsPlacedByItsCentre) {
+  auto r = s.rt.display.newRect(100, 50, 20, 10);
+  r->setFillColor(255, 0, 0);
+  s.draw();
+  // x 90..109, y 45..54
+  EXPECT_PIXEL(s.at(90, 45), 255, 0, 0);
+  EXPECT_PIXEL(s.at(109, 54), 255, 0, 0);
+  EXPECT_PIXEL(s.at(89, 50), 0, 0, 0);
+  EXPECT_PIXEL(s.at(110, 50), 0, 0, 0);
+  EXPECT_PIXEL(s.at(100, 44), 0, 0, 0);
+  EXPECT_PIXEL(s.at(100, 55), 0, 0, 0);
+}
+
+TEST_F(Render, LaterObjectsAndGroupsDrawOnTop) {
+  auto under = s.rt.display.newGroup();
+  auto top = s.rt.display.newRect(60, 60, 40, 40);
+  top->setFillColor(0, 0, 255);
+  // Inserted into a group that sits below `top`: hidden under it where they overlap.
+  auto r = s.rt.display.newRect(50, 50, 40, 40, under);
+  r->setFillColor(255, 0, 0);
+  // Moved to the bottom of the stage: under both.
+  auto bottom = s.rt.display.newRect(40, 40, 40, 40);
+  bottom->setFillColor(0, 255, 0);
+  s.rt.display.stage()->insertAt(0, bottom);
+  s.draw();
+  EXPECT_PIXEL(s.at(60, 60), 0, 0, 255);
+  EXPECT_PIXEL(s.at(35, 35), 255, 0, 0);  // red covers green
+  EXPECT_PIXEL(s.at(22, 22), 0, 255, 0);
+}
+
+TEST_F(Render, AlphaVisibilityAndScaleComeFromTheObjectAndItsParents) {
+  auto g = s.rt.display.newGroup();
+  g->x = 100;
+  g->y = 100;
+  auto half = s.rt.display.newRect(0, 0, 10, 10, g);  // white on black
+  half->alpha = 0.5;
+  auto quarter = s.rt.display.newRect(0, 0, 10, 10);
+  quarter->x = 200;
+  quarter->y = 100;
+  quarter->alpha = 0.5;
+  auto qg = s.rt.display.newGroup();
+  qg->alpha = 0.5;
+  qg->insert(quarter);
+  auto hidden = s.rt.display.newRect(50, 200, 10, 10);
+  hidden->isVisible = false;
+  auto hg = s.rt.display.newGroup();
+  hg->isVisible = false;
+  s.rt.display.newRect(150, 200, 10, 10, hg);
+  // A scaled group scales its child's size and its offset from the group's origin.
+  auto sg = s.rt.display.newGroup();
+  sg->x = 100;
+  sg->y = 300;
+  sg->xScale = 2;
+  sg->yScale = 3;
+  auto scaled = s.rt.display.newRect(10, 0, 10, 10, sg);  // content centre (120, 300), 20 x 30
+  scaled->setFillColor(255, 0, 0);
+  s.draw();
+  EXPECT_PIXEL(s.at(100, 100), 128, 128, 128);
+  EXPECT_PIXEL(s.at(200, 100), 64, 64, 64);
+  EXPECT_PIXEL(s.at(50, 200), 0, 0, 0);
+  EXPECT_PIXEL(s.at(150, 200), 0, 0, 0);
+  EXPECT_PIXEL(s.at(111, 286), 255, 0, 0);
+  EXPECT_PIXEL(s.at(129, 314), 255, 0, 0);
+  EXPECT_PIXEL(s.at(109, 300), 0, 0, 0);
+  EXPECT_PIXEL(s.at(130, 300), 0, 0, 0);
+  EXPECT_PIXEL(s.at(120, 284), 0, 0, 0);
+}
+
+TEST_F(Render, GradientRunsFromItsStartEdgeToTheOtherInEachDirection) {
+  struct Case { const char* dir; int fromX, fromY, toX, toY; };
+  // Probe points just inside the 100 x 100 rectangle at (50..149, 50..149).
+  const Case cases[] = {{"down", 100, 51, 100, 148}, {"up", 100, 148, 100, 51},
+                        {"right", 51, 100, 148, 100}, {"left", 148, 100, 51, 100}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.dir);
+    auto r = s.rt.display.newRect(100, 100, 100, 100);
+    r->setFill(Gradient{Color{255, 0, 0, 255}, Color{0, 0, 255, 255}, c.dir});
+    s.draw();
+    Pixel from = s.at(c.fromX, c.fromY), to = s.at(c.toX, c.toY), mid = s.at(100, 100);
+    EXPECT_GT(from.r, 240);
+    EXPECT_LT(from.b, 15);
+    EXPECT_GT(to.b, 240);
+    EXPECT_LT(to.r, 15);
+    EXPECT_NEAR(mid.r, 128, 10);
+    EXPECT_NEAR(mid.b, 128, 10);
+    r->removeSelf();
+  }
+}
+
+TEST_F(Render, ImagesDrawAtAGivenSizeAndAtTheirOwnSizeWithTheirAlpha) {
+  zbtest::writePng(res.file("Theme/green.png"), 4, 4, [](int, int) { return SDL_Color{0, 255, 0, 255}; });
+  zbtest::writePng(res.file("Theme/ghost.png"), 10, 10, [](int, int) { return SDL_Color{255, 255, 255, 128}; });
+  auto sized = s.rt.display.newImage("Theme/green.png", 40, 20);
+  sized->x = 100;
+  sized->y = 100;
+  auto own = s.rt.display.newImage("Theme/green.png");
+  own->x = 200;
+  own->y = 200;
+  auto red = s.rt.display.newRect(250, 250, 20, 20);
+  red->setFillColor(255, 0, 0);
+  auto ghost = s.rt.display.newImage("Theme/ghost.png");
+  ghost->x = 250;
+  ghost->y = 250;
+  s.draw();
+  EXPECT_PIXEL(s.at(80, 90), 0, 255, 0);
+  EXPECT_PIXEL(s.at(119, 109), 0, 255, 0);
+  EXPECT_PIXEL(s.at(79, 100), 0, 0, 0);
+  EXPECT_PIXEL(s.at(100, 110), 0, 0, 0);
+  EXPECT_PIXEL(s.at(198, 198), 0, 255, 0);
+  EXPECT_PIXEL(s.at(201, 201), 0, 255, 0);
+  EXPECT_PIXEL(s.at(197, 200), 0, 0, 0);
+  EXPECT_PIXEL(s.at(202, 200), 0, 0, 0);
+  EXPECT_PIXEL(s.at(250, 250), 255, 128, 128);  // half-transparent white over red
+  EXPECT_PIXEL(s.at(243, 250), 255, 0, 0);
+}
+
+TEST_F(Render, TextIsDrawnInItsColourAroundItsCentre) {
+  auto t = s.rt.display.newText("Hello", 160, 100, "Futura", 24);
+  t->setTextColor(255, 0, 0);
+  s.draw();
+  double w = t->width(), h = t->height();
+  ASSERT_GT(w, 20);
+  ASSERT_GT(h, 10);
+  int lit = 0, outside = 0, wrong = 0;
+  for (int y = 60; y < 140; ++y)
+    for (int x = 60; x < 260; ++x) {
+      Pixel p = s.at(x, y);
+      if (p.r + p.g + p.b == 0) continue;
+      bool in = std::abs(x + 0.5 - 160) <= w / 2 + 1 && std::abs(y + 0.5 - 100) <= h / 2 + 1;
+      (in ? lit : outside)++;
+      if (p.g > 0 || p.b > 0) wrong++;
+    }
+  EXPECT_GT(lit, 50);
+  EXPECT_EQ(outside, 0);
+  EXPECT_EQ(wrong, 0);
+}
+
+TEST_F(Render, TrimmedSpriteFrameSitsInItsUntrimmedBox) {
+  // Left half red, right half blue.
+  zbtest::writePng(res.file("sheet.png"), 8, 4, [](int x, int) {
+    return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
+  });
+  ImageSheetSpec spec;
+  spec.sheetContentWidth = 8;
+  spec.sheetContentHeight = 4;
+  SheetFrame f;
+  f.x = 4;
+  f.width = 4;
+  f.height = 4;
+  f.sourceX = 2;
+  f.sourceY = 1;
+  f.sourceWidth = 10;
+  f.sourceHeight = 6;
+  spec.frames.push_back(f);
+  auto sheet = s.rt.display.newImageSheet("sheet.png", spec);
+  auto sp = s.rt.display.newSprite(sheet, SpriteSequence{1, 1, 1000, 0});
+  sp->x = 50;
+  sp->y = 50;
+  s.draw();
+  // Box x 45..54, y 47..52; the frame at x 47..50, y 48..51, blue only.
+  EXPECT_PIXEL(s.at(47, 48), 0, 0, 255);
+  EXPECT_PIXEL(s.at(50, 51), 0, 0, 255);
+  EXPECT_PIXEL(s.at(46, 48), 0, 0, 0);
+  EXPECT_PIXEL(s.at(51, 48), 0, 0, 0);
+  EXPECT_PIXEL(s.at(47, 47), 0, 0, 0);
+  EXPECT_PIXEL(s.at(47, 52), 0, 0, 0);
+}
+
+TEST_F(Render, SheetRectanglesScaleWhenTheFileIsLargerThanDeclared) {
+  // The file is twice the declared 4 x 2 sheet, as an "@2x" file would be.
+  zbtest::writePng(res.file("big.png"), 8, 4, [](int x, int) {
+    return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
+  });
+  ImageSheetSpec spec;
+  spec.sheetContentWidth = 4;
+  spec.sheetContentHeight = 2;
+  spec.frames.push_back(SheetFrame{0, 0, 2, 2});
+  spec.frames.push_back(SheetFrame{2, 0, 2, 2});
+  auto sheet = s.rt.display.newImageSheet("big.png", spec);
+  auto first = s.rt.display.newSprite(sheet, SpriteSequence{1, 1, 1000, 0});
+  first->x = 20;
+  first->y = 20;
+  first->xScale = first->yScale = 5;  // 10 x 10 on screen
+  auto second = s.rt.display.newSprite(sheet, SpriteSequence{2, 1, 1000, 0});
+  second->x = 60;
+  second->y = 20;
+  second->xScale = second->yScale = 5;
+  s.draw();
+  EXPECT_PIXEL(s.at(16, 16), 255, 0, 0);
+  EXPECT_PIXEL(s.at(24, 24), 255, 0, 0);
+  EXPECT_PIXEL(s.at(56, 16), 0, 0, 255);
+  EXPECT_PIXEL(s.at(64, 24), 0, 0, 255);
+  EXPECT_PIXEL(s.at(26, 20), 0, 0, 0);
+}
+
+TEST_F(Render, MissingImageIsAPlaceholderOfTheRequestedSizeLoggedOnce) {
+  auto img = s.rt.display.newImage("Theme/nope.png", 64, 32);
+  img->x = 100;
+  img->y = 100;
+  s.draw();
+  s.draw();
+  int magenta = 0, other = 0;
+  for (int y = 84; y < 116; ++y)
+    for (int x = 68; x < 132; ++x) {
+      Pixel p = s.at(x, y);
+      if (near(p, 255, 0, 255)) magenta++;
+      else other++;
+    }
+  EXPECT_GT(magenta, 64 * 32 / 4);
+  EXPECT_GT(other, 64 * 32 / 4);  // the dark squares and the cross
+  EXPECT_PIXEL(s.at(67, 100), 0, 0, 0);
+  EXPECT_PIXEL(s.at(132, 100), 0, 0, 0);
+  EXPECT_PIXEL(s.at(100, 83), 0, 0, 0);
+  int mentions = 0;
+  for (const std::string& line : s.rt.system.logLines())
+    if (line.find("nope.png") != std::string::npos) mentions++;
+  EXPECT_EQ(mentions, 1);
+}
+
+TEST_F(Render, UnreadableImageIsAPlaceholderToo) {
+  zbtest::writePng(res.file("ok.png"), 2, 2, [](int, int) { return SDL_Color{0, 255, 0, 255}; });
+  {
+    // A PNG header with nothing after it.
+    std::FILE* f = std::fopen(res.file("broken.png").c_str(), "wb");
+    const unsigned char sig[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a};
+    std::fwrite(sig, 1, sizeof sig, f);
+    std::fclose(f);
+  }
+  auto img = s.rt.display.newImage("broken.png", 32, 32);
+  img->x = 50;
+  img->y = 50;
+  s.draw();
+  EXPECT_PIXEL(s.at(38, 35), 255, 0, 255);  // a magenta square beside the cross
+}
+
+TEST_F(Render, TexturesAreKeptWhileUsedAndFreedAfter) {
+  zbtest::writePng(res.file("a.png"), 2, 2, [](int, int) { return SDL_Color{0, 255, 0, 255}; });
+  zbtest::writePng(res.file("b.png"), 2, 2, [](int, int) { return SDL_Color{0, 0, 255, 255}; });
+  auto a1 = s.rt.display.newImage("a.png", 10, 10);
+  auto a2 = s.rt.display.newImage("a.png", 20, 20);
+  auto b = s.rt.display.newImage("b.png", 10, 10);
+  s.draw();
+  EXPECT_EQ(s.renderer.cachedTextures(), 2u);  // one per file
+  b->isVisible = false;
+  s.draw();
+  EXPECT_EQ(s.renderer.cachedTextures(), 2u);  // hidden, not gone
+  b->removeSelf();
+  a1->removeSelf();
+  s.draw();
+  EXPECT_EQ(s.renderer.cachedTextures(), 1u);
+  a2->removeSelf();
+  s.draw();
+  EXPECT_EQ(s.renderer.cachedTextures(), 0u);
+}
+
+TEST(RenderLetterbox, BarsStayBlackAndObjectsBeyondTheContentAreaShowInThem) {
+  zbtest::TempDir res("zb-sdl-res");
+  // A 400 x 480 screen holds the 320 x 480 area at scale 1 with 40-pixel bars left and right;
+  // drawn into a canvas half that size.
+  zbtest::Scene s(res.str(), 400, 480, 320, 480, true, 200, 240, "Android");
+  auto fillArea = s.rt.display.newRect(160, 240, 320, 480);
+  fillArea->setFillColor(255, 255, 255);
+  auto beyond = s.rt.display.newRect(-20, 20, 40, 40);  // reaches into the left bar only
+  beyond->setFillColor(255, 0, 0);
+  s.draw();
+  EXPECT_PIXEL(s.at(10, 120), 0, 0, 0);
+  EXPECT_PIXEL(s.at(19, 120), 0, 0, 0);
+  EXPECT_PIXEL(s.at(20, 120), 255, 255, 255);
+  EXPECT_PIXEL(s.at(179, 120), 255, 255, 255);
+  EXPECT_PIXEL(s.at(180, 120), 0, 0, 0);
+  EXPECT_PIXEL(s.at(195, 120), 0, 0, 0);
+  EXPECT_PIXEL(s.at(12, 10), 255, 0, 0);  // content x -30 -> pixel (40 - 30) / 2
+}
+
+TEST(RenderAlert, PanelShowsOverTheGameAndItsButtonsAreFound) {
+  zbtest::TempDir res("zb-sdl-res");
+  zbtest::Scene s(res.str(), 320, 480, 320, 480);
+  auto bg = s.rt.display.newRect(160, 240, 320, 480);
+  bg->setFillColor(255, 255, 255);
+  s.draw();
+  EXPECT_FALSE(s.renderer.alertShown());
+  int answered = 0;
+  s.rt.system.showAlert("Tweet Posted", "Thanks", {"OK", "See More"},
+                        [&](const AlertEvent& e) { answered = e.index; });
+  s.draw();
+  ASSERT_TRUE(s.renderer.alertShown());
+  EXPECT_LT(s.at(2, 2).r, 200);  // the game is dimmed behind the panel
+  // Find the second button by scanning its row of pixels.
+  std::optional<platform::sdl::Renderer::AlertHit> second;
+  for (int y = 0; y < 480 && !second; ++y)
+    for (int x = 160; x < 320 && !second; ++x)
+      if (auto hit = s.renderer.alertButtonAt(x, y); hit && hit->index == 2) second = hit;
+  ASSERT_TRUE(second);
+  EXPECT_FALSE(s.renderer.alertButtonAt(2, 2));
+  s.rt.system.answerAlert(second->alertId, second->index);
+  s.rt.runPending();
+  EXPECT_EQ(answered, 2);
+  s.draw();
+  EXPECT_FALSE(s.renderer.alertShown());
+}
+
+}  // namespace
