@@ -95,6 +95,16 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return fail("--seed needs a whole number, not " + s);
       o.seed = n;
       o.seedGiven = true;
+    } else if (a == "--run-for") {
+      std::string s;
+      if (!value(s)) return fail("--run-for needs milliseconds");
+      std::int64_t n = 0;
+      auto res = std::from_chars(s.data(), s.data() + s.size(), n);
+      if (res.ec != std::errc() || res.ptr != s.data() + s.size() || n <= 0)
+        return fail("--run-for needs a positive whole number, not " + s);
+      o.runForMs = n;
+    } else if (a == "--screenshot") {
+      if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
     } else {
       return fail("unknown option: " + a);
     }
@@ -123,14 +133,16 @@ std::string usage(const std::string& program) {
   for (const auto& n : devicePresetNames()) presets += (presets.empty() ? "" : ", ") + n;
   return "usage: " + program +
          " [--headless [--script FILE|-]] [--device PRESET | --model NAME --pixels WxH]\n"
-         "       [--data-dir DIR] [--resources DIR] [--seed N] [--help]\n"
+         "       [--data-dir DIR] [--resources DIR] [--seed N] [--run-for MS] [--screenshot FILE] [--help]\n"
          "  --headless         run without a window on the virtual clock\n"
          "  --script FILE|-    commands to run headless (- reads standard input)\n"
          "  --device PRESET    " + presets + " (default ipad)\n"
          "  --model NAME       device model, with --pixels WIDTHxHEIGHT\n"
          "  --data-dir DIR     documents folder (settings.db)\n"
          "  --resources DIR    folder of the built pictures and sounds\n"
-         "  --seed N           seed of the random source\n";
+         "  --seed N           seed of the random source\n"
+         "  --run-for MS       close the window after MS milliseconds (smoke runs)\n"
+         "  --screenshot FILE  save the last frame as a PNG file when the window closes\n";
 }
 
 }  // namespace zumbelo

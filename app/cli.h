@@ -20,6 +20,8 @@ struct CommandLine {
   std::uint64_t seed = 1;
   bool seedGiven = false;
   bool help = false;
+  std::int64_t runForMs = 0;  // window only: close after this long (0: run until closed)
+  std::string screenshot;     // window only: the last frame, saved when the window closes
 };
 
 struct ParsedCommandLine {

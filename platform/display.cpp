@@ -127,6 +127,13 @@ bool DisplayObject::isShown() const {
   return a > 0;
 }
 
+bool DisplayObject::canBeHit() const {
+  if (removed_) return false;
+  if (isShown()) return true;
+  if (!isHitTestable) return false;
+  return parent_ ? parent_->isShown() : false;
+}
+
 std::string DisplayObject::fieldString(const std::string& name) const {
   auto it = fields.find(name);
   if (it == fields.end()) return {};
@@ -559,7 +566,7 @@ void Display::deliverTouch(Phase phase, double x, double y, int id) {
     if (o->isRemoved()) continue;
     const bool handles = o->hasTouchListener() || o->kind() == Kind::Button || o->kind() == Kind::Switch;
     if (!handles) continue;
-    if (!(o->isShown() || (o->isHitTestable && !o->isRemoved()))) continue;
+    if (!o->canBeHit()) continue;
     if (!o->contentBounds().contains(x, y)) continue;
     if (!rt_.scenes.touchAllowed(*o)) continue;
     if (o->dispatchTouch(e)) return;

@@ -104,6 +104,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   virtual Bounds contentBounds() const;
   // Drawn at all: it and every parent visible, alpha product above 0, not removed.
   bool isShown() const;
+  // Can take touches: shown, or hit-testable while itself hidden or transparent (its parents
+  // must still be shown: a hidden scene's objects never take touches).
+  bool canBeHit() const;
   double effectiveAlpha() const;
   // Map a local point to content coordinates.
   void localToContent(double lx, double ly, double& cx, double& cy) const;
@@ -186,6 +189,7 @@ class Text : public DisplayObject {
   double fontSize = 14;
   Color color{0, 0, 0, 255};
   void setTextColor(double r, double g, double b, double a = 255) { color = {r, g, b, a}; }
+  void setTextColor(double grey, double a = 255) { color = Color::grey(grey, a); }
   // Width and height come from the backend's text measurement of the current text.
   double width() const override;
   double height() const override;
@@ -197,6 +201,7 @@ class Rect : public DisplayObject {
   Kind kind() const override { return Kind::Rect; }
   Fill fill = Color{255, 255, 255, 255};
   void setFillColor(double r, double g, double b, double a = 255) { fill = Color{r, g, b, a}; }
+  void setFillColor(double grey, double a = 255) { fill = Color::grey(grey, a); }
   void setFillColor(const Color& c) { fill = c; }
   void setFill(const Fill& f) { fill = f; }
 };

@@ -122,7 +122,7 @@ bool alwaysConsumes(const DisplayObject& o) {
 bool Harness::touchable(const DisplayObject& obj) const {
   const SceneManager& sm = rt_->scenes;
   auto eligible = [&](const DisplayObject& o, double x, double y) {
-    return !o.isRemoved() && handlesTouches(o) && (o.isShown() || o.isHitTestable) && o.contentBounds().contains(x, y) &&
+    return !o.isRemoved() && handlesTouches(o) && o.canBeHit() && o.contentBounds().contains(x, y) &&
            sm.touchAllowed(o);
   };
   const Bounds b = obj.contentBounds();

@@ -282,6 +282,7 @@ int runWindowed(const RuntimeOptions& given, const std::function<void(Runtime&)>
     }
     // The settings store closes its database here.
     rt.system.applicationExit();
+    if (wo.shutdown) wo.shutdown();
   }
   SDL_DestroyRenderer(sdlRenderer);
   SDL_DestroyWindow(window);

@@ -20,8 +20,10 @@ struct WindowOptions {
   std::string title = "Zumbelo";
   // Stop after this many milliseconds of game time (tests, screenshots); <= 0: run until closed.
   std::int64_t runForMs = 0;
-  // Save the last frame drawn as a BMP file before exit (empty: none).
+  // Save the last frame drawn as a PNG file before exit (empty: none).
   std::string screenshot;
+  // Runs after the application-exit event while the runtime still exists: the game lets go of it here.
+  std::function<void()> shutdown;
 };
 
 // Opens the window, builds the runtime on the SDL backend, calls `boot` (which sets up the game)

@@ -1,3 +1,244 @@
-// placeholder
+// The harness (fresh runtimes, finders, JSON views) and the script runner built on it.
 #include <gtest/gtest.h>
-TEST(Placeholder, Empty) {}
+
+#include <filesystem>
+#include <sstream>
+
+#include "platform/headless/script.h"
+#include "platform_fixture.h"
+
+namespace platform {
+namespace {
+
+using testing::World;
+
+TEST(Harness, EachHarnessIsFreshWithItsOwnDocumentsFolder) {
+  std::string first;
+  {
+    Harness a;
+    Harness b;
+    first = a.rt().system.documentsDirectory();
+    EXPECT_NE(first, b.rt().system.documentsDirectory());
+    EXPECT_TRUE(std::filesystem::is_directory(first));
+    a.rt().timers.performWithDelay(100, [] {});
+    a.advance(50);
+    EXPECT_EQ(b.rt().clock.now(), 0);
+    EXPECT_EQ(b.rt().timers.liveCount(), 0u);
+    a.random().push(4);
+    EXPECT_EQ(a.rt().system.random().uniform(1, 10), 4);
+  }
+  EXPECT_FALSE(std::filesystem::exists(first));  // removed with its harness
+}
+
+TEST(Harness, FindersByPathTextAndField) {
+  World w;
+  w.png("Sea/iPad/house1.png", 10, 10);
+  auto img = w.d().newImage("Sea/iPad/house1.png", 20, 20);
+  img->fields["number"] = 3.0;
+  auto t = w.d().newText("PAUSED", 10, 10, "Futura", 30);
+  ButtonOptions o;
+  o.defaultFile = "Theme/iPad/back-btn.png";
+  auto b = w.rt().widgets.newButton(o);
+  EXPECT_EQ(w.h.findByPath("Sea/iPad/house1.png"), std::vector<DisplayRef>{img});
+  // A button's own images are found too, after the button (draw order).
+  auto byButton = w.h.findByPath("Theme/iPad/back-btn.png");
+  ASSERT_EQ(byButton.size(), 3u);
+  EXPECT_EQ(byButton[0], b);
+  EXPECT_EQ(w.h.first(w.h.findByText("PAUSED")), t);
+  EXPECT_EQ(w.h.first(w.h.findByField("number", "3")), img);
+  EXPECT_EQ(w.h.first(w.h.findByText("nothing")), nullptr);
+}
+
+TEST(Harness, DumpJsonKeysAndValues) {
+  World w;
+  auto g = w.d().newGroup();
+  g->x = 100;
+  g->y = 10;
+  g->xScale = 2;
+  auto r = w.d().newRect(5, 20, 10, 4, g);
+  auto grey = w.d().newRect(0, 0, 1, 1);
+  grey->setFillColor(128, 64);  // one grey level with alpha, the legacy short form
+  EXPECT_EQ(std::get<Color>(grey->fill), (Color{128, 128, 128, 64}));
+  grey->removeSelf();
+  r->setFillColor(192, 0, 0);
+  r->fields["myName"] = std::string("block");
+  r->addTouchListener([](const TouchEvent&) { return true; });
+  w.h.advance(25);
+  const std::string dump = w.h.dumpJson();
+  // The stage's two scene layers come first; then the group and its rectangle.
+  const std::string rect =
+      "{\"id\":" + std::to_string(r->id()) +
+      ",\"kind\":\"rect\",\"path\":null,\"text\":null,\"font\":null,\"size\":null,\"x\":110,\"y\":30,"
+      "\"width\":20,\"height\":4,\"alpha\":1,\"xScale\":1,\"yScale\":1,\"isVisible\":true,\"shown\":true,"
+      "\"touchable\":true,\"fill\":[192,0,0,255],\"frame\":null,\"in\":\"stage\",\"fields\":{\"myName\":\"block\"}}";
+  EXPECT_EQ(dump.rfind("{\"time\":25,\"objects\":[", 0), 0u) << dump;
+  EXPECT_NE(dump.find(rect), std::string::npos) << dump;
+  const std::string group = "{\"id\":" + std::to_string(g->id()) + ",\"kind\":\"group\"";
+  EXPECT_LT(dump.find(group), dump.find(rect));
+  EXPECT_EQ(dump.substr(dump.size() - 3), "}]}");
+}
+
+TEST(Harness, TouchableMeansATouchAtTheCentreCouldReachItsHandler) {
+  World w;
+  w.png("b.png", 40, 40);
+  auto r = w.d().newRect(100, 100, 40, 40);
+  r->addTouchListener([](const TouchEvent&) { return true; });
+  EXPECT_TRUE(w.h.touchable(*r));
+  auto overlay = w.d().newRect(100, 100, 10, 10);  // no handler: lets it through
+  EXPECT_TRUE(w.h.touchable(*r));
+  EXPECT_FALSE(w.h.touchable(*overlay));
+  ButtonOptions o;
+  o.defaultFile = "b.png";
+  auto b = w.rt().widgets.newButton(o);
+  b->x = 100;
+  b->y = 100;
+  EXPECT_TRUE(w.h.touchable(*b));
+  EXPECT_FALSE(w.h.touchable(*r));  // a button above takes it
+  b->setEnabled(false);
+  EXPECT_TRUE(w.h.touchable(*r));
+  EXPECT_FALSE(w.h.touchable(*b));
+  r->isVisible = false;
+  EXPECT_FALSE(w.h.touchable(*r));
+}
+
+TEST(Harness, SceneAudioAndCallsJson) {
+  World w;
+  EXPECT_EQ(w.h.sceneJson(), "{\"current\":null,\"overlay\":null,\"previous\":null}");
+  struct Empty : Scene {};
+  w.rt().scenes.registerScene("menu", [](Runtime&) { return std::make_unique<Empty>(); });
+  w.rt().scenes.registerScene("pause", [](Runtime&) { return std::make_unique<Empty>(); });
+  w.rt().scenes.gotoScene("menu");
+  w.rt().scenes.showOverlay("pause", {"fade", 0, true, {}});
+  w.h.advance(0);
+  EXPECT_EQ(w.h.sceneJson(), "{\"current\":\"menu\",\"overlay\":\"pause\",\"previous\":null}");
+
+  testing::writeWav(w.res.file("Sound/a b [c].wav"), 300);
+  w.rt().audio.setVolume(0);
+  PlayOptions po;
+  po.channel = 2;
+  po.loops = -1;
+  w.rt().audio.play(w.rt().audio.loadSound("Sound/a b [c].wav"), po);
+  const std::string audio = w.h.audioJson();
+  EXPECT_EQ(audio.rfind("{\"volume\":0,\"channels\":[{\"channel\":1,\"path\":null,\"state\":\"stopped\",\"loops\":0},"
+                        "{\"channel\":2,\"path\":\"Sound/a b [c].wav\",\"state\":\"playing\",\"loops\":-1},",
+                        0),
+            0u)
+      << audio;
+
+  w.rt().system.openURL("https://example.org/\"quoted\"");
+  EXPECT_EQ(w.h.callsJson(),
+            "{\"calls\":[{\"service\":\"openURL\",\"call\":\"open\",\"args\":[\"https://example.org/\\\"quoted\\\"\"]}]}");
+  EXPECT_EQ(w.h.callsJson(), "{\"calls\":[]}");
+}
+
+// A small game for the script: a scene with a button that tweets, asks an alert and reads random and time.
+struct ScriptWorld : World {
+  std::string alertAnswer, twitter, facebook;
+  int randomValue = 0, hour = -1;
+  bool exited = false;
+  ScriptWorld() {
+    png("btn.png", 100, 100);
+    struct Menu : Scene {
+      ScriptWorld* w;
+      explicit Menu(ScriptWorld* s) : w(s) {}
+      void created(const SceneEvent&) override {
+        ButtonOptions o;
+        o.defaultFile = "btn.png";
+        o.onRelease = [this](const TouchEvent&) {
+          Runtime& rt = w->rt();
+          w->randomValue = rt.system.random().uniform(1, 100);
+          w->hour = rt.system.localTime().hour;
+          TwitterDelegate d;
+          d.twitterSuccess = [this](const std::string&, const std::string&, const std::string&) { w->twitter = "posted"; };
+          d.twitterCancel = [this] { w->twitter = "cancelled"; };
+          d.twitterFailed = [this] { w->twitter = "failed"; };
+          rt.services.twitter().tweet(d, {"tweet", "statuses/update.json", "POST", "status=hi"});
+          rt.services.facebook().login({"facebook.appId", "x"}, [this](const std::map<std::string, std::string>& e) {
+            w->facebook = e.at("phase");
+          }, {"user_likes"});
+          rt.system.showAlert("Title", "Message", {"OK", "More"},
+                              [this](const AlertEvent& e) { w->alertAnswer = e.action + std::to_string(e.index); });
+          return true;
+        };
+        auto b = w->rt().widgets.newButton(o, view);
+        b->x = 50;
+        b->y = 50;
+      }
+    };
+    rt().scenes.registerScene("menu", [this](Runtime&) { return std::make_unique<Menu>(this); });
+    rt().system.addExitListener([this] { exited = true; });
+    rt().scenes.gotoScene("menu");
+  }
+  int run(const std::string& script, std::string& out, std::string& err) {
+    std::istringstream in(script);
+    std::ostringstream o, e;
+    int rc = runScript(h, in, o, e);
+    out = o.str();
+    err = e.str();
+    return rc;
+  }
+};
+
+TEST(Script, DrivesTheGameAndPrintsOneJsonLinePerQuery) {
+  ScriptWorld w;
+  std::string out, err;
+  const int rc = w.run(
+      "# a comment, then a blank line\n\n"
+      "advance 10\n"
+      "scene\n"
+      "random 42 7\n"
+      "time 8 30 0\n"
+      "twitter posted\n"
+      "facebook login\n"
+      "touch began 50 50\n"
+      "touch ended 50 50\n"
+      "calls\n"
+      "alert 2\n"
+      "tap 300 300\n"
+      "dump\n"
+      "audio\n"
+      "quit\n"
+      "advance not-even-read\n",
+      out, err);
+  EXPECT_EQ(rc, 0) << err;
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(w.randomValue, 42);
+  EXPECT_EQ(w.hour, 8);
+  EXPECT_EQ(w.twitter, "posted");
+  EXPECT_EQ(w.facebook, "login");
+  EXPECT_EQ(w.alertAnswer, "clicked2");
+  EXPECT_TRUE(w.exited);
+  std::istringstream lines(out);
+  std::vector<std::string> v;
+  for (std::string l; std::getline(lines, l);) v.push_back(l);
+  ASSERT_EQ(v.size(), 4u) << out;
+  EXPECT_EQ(v[0], "{\"current\":\"menu\",\"overlay\":null,\"previous\":null}");
+  EXPECT_EQ(v[1].rfind("{\"calls\":[{\"service\":\"twitter\",\"call\":\"tweet\"", 0), 0u) << v[1];
+  EXPECT_NE(v[1].find("\"service\":\"alert\""), std::string::npos);
+  EXPECT_NE(v[1].find("config:facebook.appId"), std::string::npos);
+  EXPECT_EQ(v[2].rfind("{\"time\":10,", 0), 0u);
+  EXPECT_NE(v[2].find("\"kind\":\"button\",\"path\":\"btn.png\""), std::string::npos);
+  EXPECT_NE(v[2].find("\"in\":\"menu\""), std::string::npos);
+  EXPECT_NE(v[2].find("\"fields\":{\"enabled\":true}"), std::string::npos);
+  EXPECT_EQ(v[3].rfind("{\"volume\":1,\"channels\":[", 0), 0u);
+}
+
+TEST(Script, UnknownOrMalformedLinesFailWithTheirLineNumber) {
+  const std::vector<std::string> bad = {
+      "jump 3",        "advance",       "advance -5",     "advance 1.5",      "advance 10 20",
+      "tap 1",         "tap a b",       "touch began 1",  "touch pressed 1 2", "dump now",
+      "alert",         "alert 0",       "alert 1",        "twitter maybe",    "facebook",
+      "random",        "random 1 x",    "time 25 0 0",    "time 1 2",         "quit now",
+  };
+  for (const auto& line : bad) {
+    ScriptWorld w;
+    std::string out, err;
+    const int rc = w.run("advance 1\n\n" + line + "\nscene\n", out, err);
+    EXPECT_NE(rc, 0) << line;
+    EXPECT_EQ(err.rfind("script:3: ", 0), 0u) << line << " -> " << err;
+    EXPECT_EQ(out, "") << line;  // the run stopped at the bad line
+  }
+}
+
+}  // namespace
+}  // namespace platform

@@ -46,6 +46,8 @@ TEST(Touch, WhatTakesATouch) {
       {"transparent", [](DisplayObject& t, Group&) { t.alpha = 0; }, false},
       {"hidden parent", [](DisplayObject&, Group& g) { g.isVisible = false; }, false},
       {"hidden but hit-testable", [](DisplayObject& t, Group&) { t.isVisible = false; t.isHitTestable = true; }, true},
+      {"transparent but hit-testable", [](DisplayObject& t, Group&) { t.alpha = 0; t.isHitTestable = true; }, true},
+      {"hit-testable in a hidden parent", [](DisplayObject& t, Group& g) { t.isHitTestable = true; g.isVisible = false; }, false},
       {"no listener", [](DisplayObject& t, Group&) { t.clearTouchListeners(); }, false},
       {"moved away", [](DisplayObject& t, Group&) { t.x = 300; }, false},
       {"scaled away", [](DisplayObject&, Group& g) { g.xScale = 0.1; }, false},

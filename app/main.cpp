@@ -1,0 +1,70 @@
+// The zumbelo executable: the game in a window, or headless on a virtual clock driven by a script.
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <random>
+
+#include "app/app.h"
+#include "app/cli.h"
+#include "platform/headless/harness.h"
+#include "platform/headless/script.h"
+#include "platform/sdl/window.h"
+
+namespace {
+
+platform::RuntimeOptions runtimeOptions(const zumbelo::CommandLine& cl) {
+  platform::RuntimeOptions opts;
+  opts.screen = cl.screen;
+  opts.documentsDir = cl.dataDir;
+  // A folder named on the command line is the player's choice: make it when it is not there yet.
+  if (!cl.dataDir.empty()) {
+    std::error_code ec;
+    std::filesystem::create_directories(cl.dataDir, ec);
+  }
+  opts.resourceDir = cl.resourceDir.empty() ? platform::sdl::defaultResourceDir() : cl.resourceDir;
+  opts.seed = cl.seedGiven ? cl.seed : std::random_device{}();
+  return opts;
+}
+
+int runHeadless(const zumbelo::CommandLine& cl) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (!cl.script.empty() && cl.script != "-") {
+    file.open(cl.script);
+    if (!file) {
+      std::cerr << "zumbelo: cannot read script " << cl.script << "\n";
+      return 2;
+    }
+    in = &file;
+  }
+  // Without --data-dir the harness keeps the settings in a temporary folder of its own.
+  platform::Harness harness(runtimeOptions(cl), /*echoLog=*/true);
+  zumbelo::App app(harness.rt());
+  return platform::runScript(harness, *in, std::cout, std::cerr);
+}
+
+int runWindow(const zumbelo::CommandLine& cl) {
+  std::unique_ptr<zumbelo::App> app;
+  platform::sdl::WindowOptions window;
+  window.runForMs = cl.runForMs;
+  window.screenshot = cl.screenshot;
+  window.shutdown = [&] { app.reset(); };
+  return platform::sdl::runWindowed(
+      runtimeOptions(cl), [&](platform::Runtime& rt) { app = std::make_unique<zumbelo::App>(rt); }, window);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto parsed = zumbelo::parseCommandLine(argc, argv);
+  if (!parsed.ok) {
+    std::cerr << "zumbelo: " << parsed.error << "\n\n" << zumbelo::usage(argv[0]);
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::cout << zumbelo::usage(argv[0]);
+    return 0;
+  }
+  return parsed.options.headless ? runHeadless(parsed.options) : runWindow(parsed.options);
+}
