@@ -1,7 +1,12 @@
 // Board tables, deck and per-level values of the Sea theme's five levels.
 #include "engine/sea_levels.h"
 
-#include <string>
+#include <algorithm>
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "engine/level_data.h"
 
 namespace zumbelo {
 namespace {
@@ -14,7 +19,7 @@ struct SlotRow {
   double smallW, smallH;
 };
 
-Slot toSlot(const SlotRow& r) {
+Slot toSlot(const SlotRow& r, int /*slot*/) {
   return Slot{r.dx, r.dy, {r.largeFile, r.largeW, r.largeH}, {r.smallFile, r.smallW, r.smallH}};
 }
 
@@ -89,47 +94,28 @@ const CardSize kSeaCards[12] = {
     {150, 113, 67, 50}, {140, 133, 63, 59}, {130, 122, 58, 54}, {114, 187, 51, 84},
 };
 
-const char* const kHarp = "Sound/Harp Points.mp3";
-const char* const kBell = "Sound/Bonus Points variation [ bell ].mp3";
+const ThemeData kSea = {
+    "Sea", "Theme1", "level", "", "", kSeaCards,
+    {"sea-theme-bg_iPad.jpg", "sea-theme-bg_iPhone5.jpg", "sea-theme-bg.jpg", "sea-theme-bg_tablet.jpg"},
+};
+
+std::vector<Slot> seaBoard(int n) {
+  if (n == 5) return boardFrom(kLevel5Slots, toSlot);
+  // Levels 1 to 4 take as many of the shared slots as they have cards, up to twelve.
+  const std::size_t shared = std::min<std::size_t>(static_cast<std::size_t>(levelConstants(n).cards), 12);
+  std::vector<Slot> board = boardFrom(std::span(kSlots1to12).first(shared), toSlot);
+  if (n == 3) appendSlots(board, kLevel3Slots13to16, toSlot);
+  if (n == 4) appendSlots(board, kLevel4Slots13to20, toSlot);
+  return board;
+}
 
 LevelDefinition seaLevel(int n) {
-  const LevelConstants c = levelConstants(n);
-  LevelDefinition d;
-  d.themeFolder = "Sea";
-  d.themeScene = "Theme1";
-  d.levelNumber = n;
-  d.progressKey = "level" + std::to_string(n);
-  for (int k = 1; k <= c.pairs; ++k) {
-    d.deckLarge.push_back("Sea/iPad/" + std::to_string(k));
-    d.deckSmall.push_back("Sea/iPhone/" + std::to_string(k));
-    d.cardSizes.push_back(kSeaCards[k - 1]);
-  }
-  d.backgrounds[RowIPad] = {"Sea/iPad/sea-theme-bg_iPad.jpg", 768, 1024};
-  d.backgrounds[RowTallIPhone] = {"Sea/iPhone5/sea-theme-bg_iPhone5.jpg", 320, 568};
-  d.backgrounds[RowIPhone] = {"Sea/iPhone/sea-theme-bg.jpg", 320, 480};
-  d.backgrounds[RowTallScreen] = {"Sea/Android/sea-theme-bg_tablet.jpg", 800, 1280};
-  d.backgrounds[RowOther] = {"Sea/Android/sea-theme-bg_tablet.jpg", 800, 1280};
-  d.timeLimit = c.timeLimit;
-  d.tickDecrement = c.tickDecrement;
-  d.stopThreshold = c.stopThreshold;
-  d.matchSound = n == 1 ? kBell : kHarp;
-  d.matchSoundAt = MatchSoundAt::SecondTouch;
+  LevelDefinition d = themeLevel(kSea, n);
+  d.slots = seaBoard(n);
+  d.matchSound = n == 1 ? kBellSound : kHarpSound;
   d.musicFadeIn = n == 2 ? 8000 : 0;
   d.drawOrder = n == 5 ? DrawOrder::Interleaved : DrawOrder::CardsBelowCovers;
-  d.fifthLevel = c.fifthLevel;
   d.pauseSampleVar = n == 5 ? "" : "anything";
-  d.createsInterstitial = c.createsInterstitial;
-
-  if (n == 5) {
-    for (const auto& r : kLevel5Slots) d.slots.push_back(toSlot(r));
-  } else {
-    const int slotCount = c.cards;
-    for (int k = 0; k < slotCount && k < 12; ++k) d.slots.push_back(toSlot(kSlots1to12[k]));
-    if (n == 3)
-      for (const auto& r : kLevel3Slots13to16) d.slots.push_back(toSlot(r));
-    if (n == 4)
-      for (const auto& r : kLevel4Slots13to20) d.slots.push_back(toSlot(r));
-  }
   return d;
 }
 

@@ -94,18 +94,20 @@ constexpr Placement kPlacements[] = {
     {"PAUSED", Btn::Restart, 0.00, 0.00},
     {"PAUSED", Btn::Home, 0.30, 0.00},
     {"PAUSED", Btn::MoreGames, 0.22, 0.34},
-    // restart and home low; Facebook and Twitter above the panel; more games under it
+    // restart and home low; more games under the panel; Facebook and Twitter above it at the
+    // right end, clear of the status word (which stands above the small panel) and of the sprite's
+    // figure (to their left on the large layout)
     {"TimeOver", Btn::Restart, -0.30, 0.22},
     {"TimeOver", Btn::Home, 0.00, 0.22},
-    {"TimeOver", Btn::Facebook, 0.12, -0.64},
-    {"TimeOver", Btn::Twitter, 0.32, -0.64},
+    {"TimeOver", Btn::Facebook, 0.318, -0.64},
+    {"TimeOver", Btn::Twitter, 0.49, -0.64},
     {"TimeOver", Btn::MoreGames, 0.25, 0.64},
     // as for "TimeOver", with next at the right of the low row
     {"Success", Btn::Restart, -0.30, 0.22},
     {"Success", Btn::Home, 0.00, 0.22},
     {"Success", Btn::Next, 0.30, 0.22},
-    {"Success", Btn::Facebook, 0.12, -0.64},
-    {"Success", Btn::Twitter, 0.32, -0.64},
+    {"Success", Btn::Facebook, 0.318, -0.64},
+    {"Success", Btn::Twitter, 0.49, -0.64},
     {"Success", Btn::MoreGames, 0.25, 0.64},
 };
 

@@ -200,6 +200,8 @@ class Rect : public DisplayObject {
   Rect(Runtime* rt) : DisplayObject(rt) {}
   Kind kind() const override { return Kind::Rect; }
   Fill fill = Color{255, 255, 255, 255};
+  // Rounded corners for a solid fill, in local units (clamped to half the shorter side); 0: square.
+  double cornerRadius = 0;
   void setFillColor(double r, double g, double b, double a = 255) { fill = Color{r, g, b, a}; }
   void setFillColor(double grey, double a = 255) { fill = Color::grey(grey, a); }
   void setFillColor(const Color& c) { fill = c; }

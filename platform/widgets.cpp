@@ -1,6 +1,8 @@
 // Push buttons and the on/off switch, built from display objects.
 #include "platform/widgets.h"
 
+#include <algorithm>
+
 #include "platform/runtime.h"
 
 namespace platform {
@@ -79,18 +81,37 @@ bool Button::dispatchTouch(const TouchEvent& e) {
 Switch::Switch(Runtime* rt, SwitchOptions opts) : Group(rt), opts_(std::move(opts)), on_(opts_.initialSwitchState) {}
 
 void Switch::build() {
+  // A pill-shaped track with a round knob that sits at the left when off and at the right when
+  // on: a rim, the coloured track inside it, and the knob over a soft shadow.
   auto self = std::static_pointer_cast<Group>(shared_from_this());
   Display& d = runtime()->display;
-  track_ = d.newRect(0, 0, opts_.width, opts_.height, self);
-  knob_ = d.newRect(0, 0, opts_.width / 2, opts_.height, self);
+  const double w = opts_.width, h = opts_.height;
+  const double rim = std::max(1.0, h * 0.06);
+  rim_ = d.newRect(0, 0, w, h, self);
+  rim_->cornerRadius = h / 2;
+  track_ = d.newRect(0, 0, w - 2 * rim, h - 2 * rim, self);
+  track_->cornerRadius = (h - 2 * rim) / 2;
+  const double knob = h - 2 * knobInset();
+  knobShadow_ = d.newRect(0, h * 0.03, knob, knob, self);
+  knobShadow_->cornerRadius = knob / 2;
+  knobShadow_->setFillColor(0, 0, 0, 60);
+  knob_ = d.newRect(0, 0, knob - 2, knob - 2, self);
+  knob_->cornerRadius = (knob - 2) / 2;
   repaint();
 }
 
+double Switch::knobInset() const { return std::max(2.0, opts_.height * 0.1); }
+
 void Switch::repaint() {
   if (!track_ || !knob_) return;
-  track_->setFillColor(on_ ? Color{76, 217, 100, 255} : Color{200, 200, 200, 255});
+  rim_->setFillColor(on_ ? Color{52, 168, 83, 255} : Color{150, 150, 158, 255});
+  track_->setFillColor(on_ ? Color{76, 217, 100, 255} : Color{214, 214, 220, 255});
   knob_->setFillColor(255, 255, 255);
-  knob_->x = (on_ ? 1 : -1) * opts_.width / 4;
+  // The knob's centre: one inset and half a knob in from the track's end.
+  const double knob = opts_.height - 2 * knobInset();
+  const double x = (on_ ? 1 : -1) * (opts_.width / 2 - knobInset() - knob / 2);
+  knob_->x = x;
+  knobShadow_->x = x;
 }
 
 void Switch::setState(bool on) {

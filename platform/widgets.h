@@ -59,7 +59,7 @@ struct SwitchOptions {
 };
 
 // On/off switch: a tap flips it; onPress runs at "began" with the new state and onRelease at
-// "ended" with the state then. Drawn as a track with a knob (left off, right on).
+// "ended" with the state then. Drawn as a rounded track with a round knob (left off, right on).
 class Switch : public Group {
  public:
   Switch(Runtime* rt, SwitchOptions opts);
@@ -72,10 +72,11 @@ class Switch : public Group {
   friend class Widgets;
   void build();
   void repaint();
+  double knobInset() const;
   SwitchOptions opts_;
   bool on_ = false;
   bool pressed_ = false;
-  std::shared_ptr<Rect> track_, knob_;
+  std::shared_ptr<Rect> rim_, track_, knobShadow_, knob_;
 };
 
 class Widgets {

@@ -22,15 +22,24 @@ FrameRect winLoseFrame(bool large, int frame) {
   return frame == 1 ? FrameRect{2, 319, 266, 315} : FrameRect{2, 2, 266, 315};
 }
 
-// Win: three smiling stars above the panel and confetti below it; the two frames bounce.
+// Where the figure of a win or lose frame stands (frame units of the large picture, 634 wide).
+// The overlay puts the Facebook and Twitter buttons above the panel at its right and the status
+// word in the middle: on the large panel the word sits inside the panel, so the figure takes the
+// left of the strip above it; on the small panel the word stands above the panel, so the figure
+// goes into the panel's empty middle, between the word and the row of buttons.
+struct FigureAt { double x, y; };
+FigureAt figureAt(double w) { return w > 400 ? FigureAt{235, 92} : FigureAt{317, 282}; }
+
+// Win: three smiling stars and confetti below the panel; the two frames bounce.
 void winFrame(cairo_t* cr, double w, double h, int frame) {
   const double u = w / 634;
   Ink k(cr, 4 * u);
+  const FigureAt at = figureAt(w);
   const double bounce = frame == 1 ? 0 : -12 * u;
   const std::uint32_t cols[3] = {0xffd60a, 0xffb703, 0xffd60a};
   for (int i = 0; i < 3; ++i) {
-    const double cx = w / 2 + (i - 1) * 150 * u, r = (i == 1 ? 78 : 58) * u;
-    const double cy = (i == 1 ? 84 : 104) * u + (i == 1 ? bounce : -bounce * 0.5);
+    const double cx = (at.x + (i - 1) * 150) * u, r = (i == 1 ? 78 : 58) * u;
+    const double cy = (at.y + (i == 1 ? -8 : 12)) * u + (i == 1 ? bounce : -bounce * 0.5);
     const double rot = (i - 1) * 0.25 + (frame == 1 ? 0 : (i - 1) * -0.12);
     k.star(cx, cy, 5, r, r * 0.48, rot, hex(cols[i]));
     k.eye(cx - r * 0.2, cy - r * 0.02, r * 0.12);
@@ -49,16 +58,18 @@ void winFrame(cairo_t* cr, double w, double h, int frame) {
     cairo_restore(cr);
   }
   for (int i = 0; i < 6; ++i)
-    k.sparkle(rng.range(30 * u, w - 30 * u), rng.range(10 * u, 150 * u), rng.range(10, 18) * u, {1, 1, 1});
+    k.sparkle(rng.range((at.x - 200) * u, (at.x + 200) * u), rng.range((at.y - 80) * u, (at.y + 60) * u),
+              rng.range(10, 18) * u, {1, 1, 1});
 }
 
-// Time over: a friendly alarm clock above the panel, ringing from side to side.
+// Time over: a friendly alarm clock, ringing from side to side, and drops below the panel.
 void loseFrame(cairo_t* cr, double w, double h, int frame) {
   const double u = w / 634;
   Ink k(cr, 4 * u);
+  const FigureAt at = figureAt(w);
   const double tilt = frame == 1 ? -0.12 : 0.12;
   cairo_save(cr);
-  cairo_translate(cr, w / 2, 92 * u);
+  cairo_translate(cr, at.x * u, at.y * u);
   cairo_rotate(cr, tilt);
   for (int s = -1; s <= 1; s += 2) {
     k.circle(s * 52 * u, -58 * u, 24 * u, hex(0xff595e));
@@ -75,9 +86,9 @@ void loseFrame(cairo_t* cr, double w, double h, int frame) {
   cairo_restore(cr);
   // Ringing lines.
   for (int s = -1; s <= 1; s += 2) {
-    const double x = w / 2 + s * (112 + (frame == 1 ? 0 : 10)) * u;
+    const double x = (at.x + s * (112 + (frame == 1 ? 0 : 10))) * u;
     for (int i = -1; i <= 1; ++i)
-      k.stroke(x, 92 * u + i * 26 * u, x + s * 22 * u, 92 * u + i * 34 * u, 6 * u, hex(0xffd166));
+      k.stroke(x, (at.y + i * 26) * u, x + s * 22 * u, (at.y + i * 34) * u, 6 * u, hex(0xffd166));
   }
   Rng rng(frame == 1 ? 303 : 404);
   for (int i = 0; i < 8; ++i) {

@@ -54,8 +54,9 @@ void themeButton(cairo_t* cr, const AssetEntry& e) {
   candy(cr, w, h, h * 0.22, c, e.pressed, x, y, bw, bh);
   // A white window with the theme's picture, and the theme's name under it.
   Ink k(cr, std::max(1.0, h / 60));
-  k.rrect(x + bw * 0.2, y + bh * 0.08, bw * 0.6, bh * 0.6, bh * 0.12, lighten(c, 0.75));
-  drawThemeEmblem(cr, e.theme, x + bw * 0.23, y + bh * 0.11, bw * 0.54, bh * 0.54);
+  // The window ends well above the name so the letters never touch its edge.
+  k.rrect(x + bw * 0.2, y + bh * 0.07, bw * 0.6, bh * 0.56, bh * 0.12, lighten(c, 0.75));
+  drawThemeEmblem(cr, e.theme, x + bw * 0.23, y + bh * 0.10, bw * 0.54, bh * 0.50);
   label(cr, name, x + bw / 2, y + bh * 0.83, bh * 0.2, {1, 1, 1}, bw * 0.86, std::max(1.0, bh / 70));
 }
 

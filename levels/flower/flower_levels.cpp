@@ -3,6 +3,9 @@
 #include "levels/flower/flower_levels.h"
 
 #include <string>
+#include <vector>
+
+#include "engine/level_data.h"
 
 namespace zumbelo {
 namespace {
@@ -34,51 +37,25 @@ const CardSize kFaceSizes[12] = {
     {150, 113, 67, 50}, {140, 133, 63, 59}, {130, 122, 58, 54}, {114, 187, 51, 84},
 };
 
-std::vector<Slot> makeBoard(const std::vector<Position>& positions) {
-  std::vector<Slot> slots;
-  slots.reserve(positions.size());
-  for (std::size_t i = 0; i < positions.size(); ++i) {
-    const CoverSize& size = kCoverSizes[i];
-    Slot s;
-    s.dx = positions[i].dx;
-    s.dy = positions[i].dy;
-    s.coverLarge = {kCover, size.largeWidth, size.largeHeight};
-    s.coverSmall = {kCover, size.smallWidth, size.smallHeight};
-    slots.push_back(s);
-  }
-  return slots;
+const ThemeData kFlower = {
+    "Flower", "Theme5", "Flowerlevel", "face-", "_ipad", kFaceSizes,
+    {"flower-theme-bg_ipad.jpg", "flower-theme-bg_iPhone5.jpg", "flower-theme-bg.jpg", "flower-theme-bg.jpg"},
+};
+
+Slot flowerSlot(const Position& p, int slot) {
+  const CoverSize& size = kCoverSizes[slot - 1];
+  return Slot{p.dx, p.dy, {kCover, size.largeWidth, size.largeHeight}, {kCover, size.smallWidth, size.smallHeight}};
 }
 
 LevelDefinition makeFlowerLevel(int n, const std::vector<Position>& board) {
-  const LevelConstants c = levelConstants(n);
-  LevelDefinition d;
-  d.themeFolder = "Flower";
-  d.themeScene = "Theme5";
-  d.levelNumber = n;
-  d.progressKey = "Flowerlevel" + std::to_string(n);
-  for (int k = 1; k <= c.pairs; ++k) {
-    d.deckLarge.push_back("Flower/iPad/face-" + std::to_string(k) + "_ipad");
-    d.deckSmall.push_back("Flower/iPhone/face-" + std::to_string(k));
-    d.cardSizes.push_back(kFaceSizes[k - 1]);
-  }
-  d.slots = makeBoard(board);
-  d.backgrounds[RowIPad] = {"Flower/iPad/flower-theme-bg_ipad.jpg", 768, 1024};
-  d.backgrounds[RowTallIPhone] = {"Flower/iPhone5/flower-theme-bg_iPhone5.jpg", 320, 568};
-  d.backgrounds[RowIPhone] = {"Flower/iPhone/flower-theme-bg.jpg", 320, 480};
-  d.backgrounds[RowTallScreen] = {"Flower/Android/flower-theme-bg.jpg", 800, 1280};
-  d.backgrounds[RowOther] = {"Flower/Android/flower-theme-bg.jpg", 800, 1280};
-  d.timeLimit = c.timeLimit;
-  d.tickDecrement = c.tickDecrement;
-  d.stopThreshold = c.stopThreshold;
+  LevelDefinition d = themeLevel(kFlower, n);
+  d.slots = boardFrom(board, flowerSlot);
   // The bell on the first level, the harp afterwards; both at the second touch.
-  d.matchSound = n == 1 ? "Sound/Bonus Points variation [ bell ].mp3" : "Sound/Harp Points.mp3";
-  d.matchSoundAt = MatchSoundAt::SecondTouch;
+  d.matchSound = n == 1 ? kBellSound : kHarpSound;
   d.musicFadeIn = n == 2 ? 8000 : 0;
   // The last level lays each card straight after its own cover.
   d.drawOrder = n == 5 ? DrawOrder::Interleaved : DrawOrder::CardsBelowCovers;
-  d.fifthLevel = c.fifthLevel;
   d.pauseSampleVar = n == 5 ? "" : "anything";
-  d.createsInterstitial = c.createsInterstitial;
   return d;
 }
 

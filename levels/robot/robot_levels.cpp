@@ -1,9 +1,12 @@
 // The five Robot level definitions: box covers over robot cards.
 #include "levels/robot/robot_levels.h"
 
-#include <cstddef>
+#include <span>
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/level_data.h"
 
 namespace zumbelo {
 namespace {
@@ -55,43 +58,29 @@ const BoxSlot kBoard5[] = {
 const std::vector<int> kCardOrder5 = {1,  2,  9,  13, 21, 10, 11, 15, 16, 22, 6, 7,
                                       12, 14, 23, 24, 17, 18, 5,  8,  19, 4,  20, 3};
 
-template <std::size_t N>
-LevelDefinition makeLevel(int levelNumber, const BoxSlot (&board)[N], std::vector<int> cardOrder) {
-  const LevelConstants k = levelConstants(levelNumber);
-  LevelDefinition d;
-  d.themeFolder = "Robot";
-  d.themeScene = "Theme3";
-  d.levelNumber = levelNumber;
-  d.progressKey = "Robotlevel" + std::to_string(levelNumber);
-  // One card size for the whole theme, whatever the picture.
-  for (int i = 1; i <= k.pairs; ++i) {
-    d.deckLarge.push_back("Robot/iPad/robot" + std::to_string(i) + "_ipad");
-    d.deckSmall.push_back("Robot/iPhone/robot" + std::to_string(i));
-    d.cardSizes.push_back(CardSize{104, 165, 46, 74});
-  }
-  // One cover size too; the layouts keep separate box files.
-  for (const BoxSlot& s : board) {
-    const std::string box = "box" + std::to_string(s.box);
-    d.slots.push_back(Slot{s.dx, s.dy, {box + "_ipad.png", 106, 169}, {box + ".png", 44, 72}});
-  }
-  d.backgrounds[RowIPad] = {"Robot/iPad/robot-theme-bg_ipad.jpg", 768, 1024};
-  d.backgrounds[RowTallIPhone] = {"Robot/iPhone5/robot-theme-bg_iPhone5.jpg", 320, 568};
-  d.backgrounds[RowIPhone] = {"Robot/iPhone/robot-theme-bg.jpg", 320, 480};
-  d.backgrounds[RowTallScreen] = {"Robot/Android/robot-theme-bg.jpg", 800, 1280};
-  d.backgrounds[RowOther] = {"Robot/Android/robot-theme-bg.jpg", 800, 1280};
-  d.timeLimit = k.timeLimit;
-  d.tickDecrement = k.tickDecrement;
-  d.stopThreshold = k.stopThreshold;
+// One card size for the whole theme, whatever the picture.
+const CardSize kRobotCard[1] = {{104, 165, 46, 74}};
+
+const ThemeData kRobot = {
+    "Robot", "Theme3", "Robotlevel", "robot", "_ipad", kRobotCard,
+    {"robot-theme-bg_ipad.jpg", "robot-theme-bg_iPhone5.jpg", "robot-theme-bg.jpg", "robot-theme-bg.jpg"},
+};
+
+// One cover size too; the layouts keep separate box files.
+Slot boxSlot(const BoxSlot& s, int /*slot*/) {
+  const std::string box = "box" + std::to_string(s.box);
+  return Slot{s.dx, s.dy, {box + "_ipad.png", 106, 169}, {box + ".png", 44, 72}};
+}
+
+LevelDefinition makeLevel(int levelNumber, std::span<const BoxSlot> board, std::vector<int> cardOrder) {
+  LevelDefinition d = themeLevel(kRobot, levelNumber);
+  d.slots = boardFrom(board, boxSlot);
   // The bell rings as the pair leaves the board, not at the second touch.
-  d.matchSound = "Sound/Bonus Points variation [ bell ].mp3";
+  d.matchSound = kBellSound;
   d.matchSoundAt = MatchSoundAt::PairRemoved;
   d.musicFadeIn = levelNumber == 4 ? 8000 : 0;
-  // Even the fifth level keeps every card below every box.
-  d.drawOrder = DrawOrder::CardsBelowCovers;
+  // Even the fifth level keeps every card below every box (the default draw order).
   d.cardOrder = std::move(cardOrder);
-  d.fifthLevel = k.fifthLevel;
-  d.pauseSampleVar = "anything";
-  d.createsInterstitial = k.createsInterstitial;
   return d;
 }
 

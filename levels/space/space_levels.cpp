@@ -1,8 +1,10 @@
 // The five Space level definitions: star covers over spaceship cards.
 #include "levels/space/space_levels.h"
 
-#include <cstddef>
+#include <span>
 #include <string>
+
+#include "engine/level_data.h"
 
 namespace zumbelo {
 namespace {
@@ -77,40 +79,24 @@ const StarSlot kBoard5[] = {
     {9, 1.55, 3, 105, 104, 46, 46},   {1.8, 1.55, 4, 123, 124, 55, 54},
 };
 
-template <std::size_t N>
-LevelDefinition makeLevel(int levelNumber, const StarSlot (&board)[N]) {
-  const LevelConstants k = levelConstants(levelNumber);
-  LevelDefinition d;
-  d.themeFolder = "Space";
-  d.themeScene = "Theme2";
-  d.levelNumber = levelNumber;
-  d.progressKey = "Spacelevel" + std::to_string(levelNumber);
-  for (int i = 1; i <= k.pairs; ++i) {
-    d.deckLarge.push_back("Space/iPad/spaceship-" + std::to_string(i));
-    d.deckSmall.push_back("Space/iPhone/spaceship-" + std::to_string(i));
-    d.cardSizes.push_back(kCards[i - 1]);
-  }
-  for (const StarSlot& s : board) {
-    const std::string file = "star-" + std::to_string(s.star) + ".png";
-    d.slots.push_back(Slot{s.dx, s.dy, {file, s.largeW, s.largeH}, {file, s.smallW, s.smallH}});
-  }
-  d.backgrounds[RowIPad] = {"Space/iPad/spaceship-theme-bg.jpg", 768, 1024};
-  d.backgrounds[RowTallIPhone] = {"Space/iPhone5/spaceship-theme-bg_iPhone5.jpg", 320, 568};
-  d.backgrounds[RowIPhone] = {"Space/iPhone/spaceship-theme-bg.jpg", 320, 480};
-  d.backgrounds[RowTallScreen] = {"Space/Android/spaceship-theme-bg.jpg", 800, 1280};
-  d.backgrounds[RowOther] = {"Space/Android/spaceship-theme-bg.jpg", 800, 1280};
-  d.timeLimit = k.timeLimit;
-  d.tickDecrement = k.tickDecrement;
-  d.stopThreshold = k.stopThreshold;
+const ThemeData kSpace = {
+    "Space", "Theme2", "Spacelevel", "spaceship-", "", kCards,
+    {"spaceship-theme-bg.jpg", "spaceship-theme-bg_iPhone5.jpg", "spaceship-theme-bg.jpg",
+     "spaceship-theme-bg.jpg"},
+};
+
+Slot starSlot(const StarSlot& s, int /*slot*/) {
+  const std::string file = "star-" + std::to_string(s.star) + ".png";
+  return Slot{s.dx, s.dy, {file, s.largeW, s.largeH}, {file, s.smallW, s.smallH}};
+}
+
+LevelDefinition makeLevel(int levelNumber, std::span<const StarSlot> board) {
+  LevelDefinition d = themeLevel(kSpace, levelNumber);
+  d.slots = boardFrom(board, starSlot);
   d.matchSound = "Sound/Correct Answer.mp3";
-  d.matchSoundAt = MatchSoundAt::SecondTouch;
   // Only the last level eases its music in; the Sea theme does this on level 2 instead.
   d.musicFadeIn = levelNumber == 5 ? 8000 : 0;
-  // Even on level 5 every card lies below every star.
-  d.drawOrder = DrawOrder::CardsBelowCovers;
-  d.fifthLevel = k.fifthLevel;
-  d.pauseSampleVar = "anything";
-  d.createsInterstitial = k.createsInterstitial;
+  // Even on level 5 every card lies below every star, so the draw order keeps its default.
   return d;
 }
 

@@ -4,6 +4,9 @@
 
 #include <string>
 #include <utility>
+#include <vector>
+
+#include "engine/level_data.h"
 
 namespace zumbelo {
 namespace {
@@ -24,54 +27,26 @@ const CardSize kToyCardSizes[12] = {
     {100, 99, 45, 44}, {90, 107, 40, 48}, {90, 105, 40, 47},  {100, 94, 45, 42},
 };
 
-std::vector<Slot> makeBoard(const std::vector<ToySlotRow>& rows) {
-  std::vector<Slot> slots;
-  slots.reserve(rows.size());
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    // Boxes alternate with the slot number: box-1 on odd slots, box-2 on even ones.
-    const std::string box = (i + 1) % 2 == 1 ? "box-1.png" : "box-2.png";
-    Slot s;
-    s.dx = rows[i].dx;
-    s.dy = rows[i].dy;
-    s.coverLarge = {box, rows[i].widthLarge, kCoverHeightLarge};
-    s.coverSmall = {box, rows[i].widthSmall, kCoverHeightSmall};
-    slots.push_back(s);
-  }
-  return slots;
+const ThemeData kToy = {
+    "Toy", "Theme4", "Toylevel", "toy-", "", kToyCardSizes,
+    {"toys-theme-bg.jpg", "toys-theme-bg_iPhone5.jpg", "toys-theme-bg.jpg", "toys-theme-bg.jpg"},
+};
+
+Slot boxSlot(const ToySlotRow& row, int slot) {
+  // Boxes alternate with the slot number: box-1 on odd slots, box-2 on even ones.
+  const std::string box = slot % 2 == 1 ? "box-1.png" : "box-2.png";
+  return Slot{row.dx, row.dy, {box, row.widthLarge, kCoverHeightLarge}, {box, row.widthSmall, kCoverHeightSmall}};
 }
 
 LevelDefinition makeToyLevel(int n, const std::vector<ToySlotRow>& board, std::vector<int> cardOrder) {
-  const LevelConstants c = levelConstants(n);
-  LevelDefinition d;
-  d.themeFolder = "Toy";
-  d.themeScene = "Theme4";
-  d.levelNumber = n;
-  d.progressKey = "Toylevel" + std::to_string(n);
-  for (int k = 1; k <= c.pairs; ++k) {
-    d.deckLarge.push_back("Toy/iPad/toy-" + std::to_string(k));
-    d.deckSmall.push_back("Toy/iPhone/toy-" + std::to_string(k));
-    d.cardSizes.push_back(kToyCardSizes[k - 1]);
-  }
-  d.slots = makeBoard(board);
-  d.backgrounds[RowIPad] = {"Toy/iPad/toys-theme-bg.jpg", 768, 1024};
-  d.backgrounds[RowTallIPhone] = {"Toy/iPhone5/toys-theme-bg_iPhone5.jpg", 320, 568};
-  d.backgrounds[RowIPhone] = {"Toy/iPhone/toys-theme-bg.jpg", 320, 480};
-  d.backgrounds[RowTallScreen] = {"Toy/Android/toys-theme-bg.jpg", 800, 1280};
-  d.backgrounds[RowOther] = {"Toy/Android/toys-theme-bg.jpg", 800, 1280};
-  d.timeLimit = c.timeLimit;
-  d.tickDecrement = c.tickDecrement;
-  d.stopThreshold = c.stopThreshold;
-  // The bell on every level, once the pair's wait is over and it leaves the board.
-  d.matchSound = "Sound/Bonus Points variation [ bell ].mp3";
+  LevelDefinition d = themeLevel(kToy, n);
+  d.slots = boardFrom(board, boxSlot);
+  // The bell on every level, once the pair's wait is over and it leaves the board; no level
+  // eases its music in, and every box lies above every toy, even on the fifth level.
+  d.matchSound = kBellSound;
   d.matchSoundAt = MatchSoundAt::PairRemoved;
-  d.musicFadeIn = 0;
-  // Every box lies above every toy, even on the fifth level.
-  d.drawOrder = DrawOrder::CardsBelowCovers;
   d.cardOrder = std::move(cardOrder);
-  d.fifthLevel = c.fifthLevel;
-  // Unlike the Sea's fifth level, the Toy pause always sends "anything".
-  d.pauseSampleVar = "anything";
-  d.createsInterstitial = c.createsInterstitial;
+  // Unlike the Sea's fifth level, the Toy pause always sends "anything" (the default).
   return d;
 }
 

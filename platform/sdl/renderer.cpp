@@ -300,6 +300,34 @@ Renderer::Tex* Renderer::textTexture(const std::string& text, const std::string&
   return it->second.tex ? &it->second : nullptr;
 }
 
+Renderer::Tex* Renderer::roundedMask(int w, int h, double radius) {
+  // White with the corners' coverage in alpha (smooth edges), tinted per draw like text.
+  std::string key = "\x1erounded\x1f" + std::to_string(w) + "x" + std::to_string(h) + "r" +
+                    std::to_string(std::lround(radius * 4));
+  auto it = texts_.find(key);
+  if (it == texts_.end()) {
+    Tex t;
+    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+      for (int py = 0; py < h; ++py) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
+        for (int px = 0; px < w; ++px) {
+          // Distance from the pixel centre to the nearest corner circle's edge gives the coverage.
+          const double cx = std::clamp(px + 0.5, radius, w - radius), cy = std::clamp(py + 0.5, radius, h - radius);
+          const double d = std::hypot(px + 0.5 - cx, py + 0.5 - cy) - radius;
+          row[px] = SDL_MapRGBA(s->format, 255, 255, 255, byte(std::clamp(0.5 - d, 0.0, 1.0) * 255));
+        }
+      }
+      t.tex = SDL_CreateTextureFromSurface(r_, s);
+      t.w = w;
+      t.h = h;
+      SDL_FreeSurface(s);
+    }
+    it = texts_.emplace(std::move(key), t).first;
+  }
+  it->second.used = frame_;
+  return it->second.tex ? &it->second : nullptr;
+}
+
 void Renderer::drawImage(Runtime& rt, const Image& img, const Xform& x) {
   double w = img.width(), h = img.height();
   BoxRect dst;
@@ -340,6 +368,14 @@ void Renderer::drawRect(const Rect& r, const Xform& x) {
   if (const auto* c = std::get_if<Color>(&r.fill)) {
     Uint8 a = byte(c->a * x.alpha);
     if (a == 0) return;
+    const double radius = std::min(r.cornerRadius * std::fabs(x.sx) * k_, std::min(x1 - x0, y1 - y0) / 2.0);
+    if (radius >= 0.5) {
+      if (Tex* mask = roundedMask(static_cast<int>(x1 - x0), static_cast<int>(y1 - y0), radius)) {
+        SDL_SetTextureColorMod(mask->tex, byte(c->r), byte(c->g), byte(c->b));
+        blit(*mask, nullptr, {x0, y0, x1, y1}, false, false, a / 255.0);
+        return;
+      }
+    }
     SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(r_, byte(c->r), byte(c->g), byte(c->b), a);
     SDL_FRect f{x0, y0, x1 - x0, y1 - y0};

@@ -92,6 +92,7 @@ class Renderer {
   Tex* texture(Runtime& rt, const std::string& path);  // null: missing or unreadable
   void markUsed(Runtime& rt, const std::string& path);
   Tex* textTexture(const std::string& text, const std::string& font, int px, int wrap);
+  Tex* roundedMask(int w, int h, double radius);  // a rounded rectangle's coverage, white
   std::string fullPath(Runtime& rt, const std::string& path) const;
   void logOnce(Runtime& rt, const std::string& path, const std::string& line);
 

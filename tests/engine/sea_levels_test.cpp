@@ -2,63 +2,66 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <string>
 
 #include "engine/board.h"
 #include "engine/sea_levels.h"
-#include "overlaps.h"
+#include "tests/levels/level_checks.h"
+#include "tests/levels/overlaps.h"
 
 namespace zumbelo {
 namespace {
 
-using testing::ContentArea;
+namespace lt = levels_test;
 
 const LevelDefinition& sea(int n) { return seaLevels().at(static_cast<std::size_t>(n - 1)); }
 
+const char* const kBell = "Sound/Bonus Points variation [ bell ].mp3";
+const char* const kHarp = "Sound/Harp Points.mp3";
+
 TEST(SeaLevels, NamesKeysAndPerLevelValues) {
-  ASSERT_EQ(seaLevels().size(), 5u);
+  constexpr auto below = DrawOrder::CardsBelowCovers;
+  constexpr auto second = MatchSoundAt::SecondTouch;
+  lt::expectLevels(seaLevels(), {"Sea", "Theme1", "level"},
+                   {{
+                       {kBell, second, 0, below, "anything"},
+                       {kHarp, second, 8000, below, "anything"},
+                       {kHarp, second, 0, below, "anything"},
+                       {kHarp, second, 0, below, "anything"},
+                       {kHarp, second, 0, DrawOrder::Interleaved, ""},
+                   }});
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
     const LevelDefinition& d = sea(n);
+    // The table above agrees with the values every theme takes from the level number.
     const LevelConstants c = levelConstants(n);
-    EXPECT_EQ(d.sceneName(), "Sea_level" + std::to_string(n));
-    EXPECT_EQ(d.themeScene, "Theme1");
-    EXPECT_EQ(d.levelNumber, n);
-    EXPECT_EQ(d.progressKey, "level" + std::to_string(n));
     EXPECT_EQ(d.timeLimit, c.timeLimit);
     EXPECT_EQ(d.tickDecrement, c.tickDecrement);
     EXPECT_EQ(d.stopThreshold, c.stopThreshold);
-    EXPECT_EQ(d.fifthLevel, n == 5);
-    EXPECT_EQ(d.createsInterstitial, n == 2 || n == 4);
-    EXPECT_EQ(d.matchSound, n == 1 ? "Sound/Bonus Points variation [ bell ].mp3" : "Sound/Harp Points.mp3");
-    EXPECT_EQ(d.matchSoundAt, MatchSoundAt::SecondTouch);
-    EXPECT_EQ(d.musicFadeIn, n == 2 ? 8000 : 0);
-    EXPECT_EQ(d.drawOrder, n == 5 ? DrawOrder::Interleaved : DrawOrder::CardsBelowCovers);
-    EXPECT_EQ(d.pauseSampleVar, n == 5 ? "" : "anything");
     EXPECT_TRUE(d.cardOrder.empty());
-    EXPECT_EQ(d.backgrounds[RowIPad].path, "Sea/iPad/sea-theme-bg_iPad.jpg");
-    EXPECT_EQ(d.backgrounds[RowTallIPhone].path, "Sea/iPhone5/sea-theme-bg_iPhone5.jpg");
-    EXPECT_EQ(d.backgrounds[RowIPhone].path, "Sea/iPhone/sea-theme-bg.jpg");
-    EXPECT_EQ(d.backgrounds[RowTallScreen].path, "Sea/Android/sea-theme-bg_tablet.jpg");
-    EXPECT_EQ(d.backgrounds[RowOther].path, "Sea/Android/sea-theme-bg_tablet.jpg");
-    EXPECT_EQ(d.backgrounds[RowTallIPhone].height, 568);
-    EXPECT_EQ(d.backgrounds[RowOther].width, 800);
   }
+  lt::expectBackgrounds(seaLevels(), {"Sea/iPad/sea-theme-bg_iPad.jpg", "Sea/iPhone5/sea-theme-bg_iPhone5.jpg",
+                                      "Sea/iPhone/sea-theme-bg.jpg", "Sea/Android/sea-theme-bg_tablet.jpg",
+                                      "Sea/Android/sea-theme-bg_tablet.jpg"});
 }
 
 TEST(SeaLevels, DeckSlotsSizesAndCovers) {
+  lt::expectDecks(seaLevels(), {"Sea/iPad/", "", "Sea/iPhone/"},
+                  {
+                      {120, 102, 54, 45}, {130, 101, 58, 45}, {180, 155, 80, 68}, {150, 122, 67, 54},
+                      {140, 87, 63, 39},  {150, 98, 67, 44},  {150, 150, 67, 67}, {150, 118, 67, 53},
+                      {150, 113, 67, 50}, {140, 133, 63, 59}, {130, 122, 58, 54}, {114, 187, 51, 84},
+                  });
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
     const LevelDefinition& d = sea(n);
     const int pairs = levelConstants(n).pairs;
     ASSERT_EQ(d.pairs(), pairs);
-    ASSERT_EQ(d.deckSmall.size(), d.deckLarge.size());
     ASSERT_EQ(d.cardSizes.size(), d.deckLarge.size());
     ASSERT_EQ(d.slots.size(), 2u * pairs);
     EXPECT_EQ(d.slots.size() % 4, 0u);
     EXPECT_EQ(std::set<std::string>(d.deckLarge.begin(), d.deckLarge.end()).size(), d.deckLarge.size());
     for (int k = 1; k <= pairs; ++k) {
-      EXPECT_EQ(d.deckLarge[k - 1], "Sea/iPad/" + std::to_string(k));
-      EXPECT_EQ(d.deckSmall[k - 1], "Sea/iPhone/" + std::to_string(k));
       // Pair image k has the same size on every level that deals it.
       EXPECT_EQ(d.cardSizes[k - 1].largeWidth, sea(5).cardSizes[k - 1].largeWidth);
       EXPECT_EQ(d.cardSizes[k - 1].smallHeight, sea(5).cardSizes[k - 1].smallHeight);
@@ -88,21 +91,8 @@ TEST(SeaLevels, DeckSlotsSizesAndCovers) {
 }
 
 TEST(SeaLevels, BoardsGrowFromTheLevelBefore) {
-  // Each board begins with the slots of the one before, except the places named below.
-  for (int n = 2; n <= 5; ++n) {
-    SCOPED_TRACE(n);
-    const auto& prev = sea(n - 1).slots;
-    const auto& cur = sea(n).slots;
-    for (std::size_t k = 0; k < prev.size(); ++k) {
-      const int slot = static_cast<int>(k + 1);
-      const bool moved = (n == 4 && (slot == 13 || slot == 15)) || (n == 5 && (slot == 1 || slot == 12));
-      if (moved) continue;
-      EXPECT_EQ(cur[k].dx, prev[k].dx) << slot;
-      EXPECT_EQ(cur[k].dy, prev[k].dy) << slot;
-      EXPECT_EQ(cur[k].coverLarge.width, prev[k].coverLarge.width) << slot;
-      EXPECT_EQ(cur[k].coverSmall.height, prev[k].coverSmall.height) << slot;
-    }
-  }
+  // Each board begins with the slots of the one before, except the places named here.
+  lt::expectBoardsGrow(seaLevels(), {{4, {13, 15}}, {5, {1, 12}}}, /*sameCovers=*/true);
   EXPECT_EQ(sea(3).slots[12].dx, 2.05);
   EXPECT_EQ(sea(4).slots[12].dx, 2);
   EXPECT_EQ(sea(3).slots[14].dx, 2.3);
@@ -113,7 +103,7 @@ TEST(SeaLevels, BoardsGrowFromTheLevelBefore) {
 
 struct OverlapCase {
   int level;
-  const ContentArea* area;
+  int row;  // DeviceRow
   const char* pairs;
 };
 
@@ -121,48 +111,45 @@ class SeaCoverOverlaps : public ::testing::TestWithParam<OverlapCase> {};
 
 TEST_P(SeaCoverOverlaps, MatchTheBoardTables) {
   const OverlapCase& c = GetParam();
-  EXPECT_EQ(testing::pairList(testing::coverOverlaps(sea(c.level), *c.area)), c.pairs);
+  EXPECT_EQ(lt::pairList(lt::coverOverlaps(sea(c.level), lt::area(c.row))), c.pairs);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     AllClasses, SeaCoverOverlaps,
     ::testing::Values(
-        OverlapCase{1, &testing::kIPadArea, ""}, OverlapCase{1, &testing::kTallScreenArea, ""},
-        OverlapCase{1, &testing::kIPhoneArea, ""}, OverlapCase{1, &testing::kOtherArea, ""},
-        OverlapCase{1, &testing::kTallIPhoneArea, ""}, OverlapCase{2, &testing::kIPadArea, ""},
-        OverlapCase{2, &testing::kTallScreenArea, ""}, OverlapCase{2, &testing::kIPhoneArea, ""},
-        OverlapCase{2, &testing::kOtherArea, ""}, OverlapCase{2, &testing::kTallIPhoneArea, ""},
-        OverlapCase{3, &testing::kIPadArea, "2-16 3-13"}, OverlapCase{3, &testing::kTallScreenArea, "2-16"},
-        OverlapCase{3, &testing::kIPhoneArea, "2-16"}, OverlapCase{3, &testing::kOtherArea, "2-16"},
-        OverlapCase{3, &testing::kTallIPhoneArea, "2-16"},
-        OverlapCase{4, &testing::kIPadArea, "2-16 3-13 5-18 7-17 7-20"},
-        OverlapCase{4, &testing::kTallScreenArea, "2-16 5-18 7-20"},
-        OverlapCase{4, &testing::kIPhoneArea, "2-16 3-15 5-18 7-17 7-20"},
-        OverlapCase{4, &testing::kOtherArea, "2-16 3-15 5-18 7-17 7-20"},
-        OverlapCase{4, &testing::kTallIPhoneArea, "2-16 3-15 5-18 7-20"},
-        OverlapCase{5, &testing::kIPadArea, "2-16 3-13 5-18 7-17 7-20 7-22"},
-        OverlapCase{5, &testing::kTallScreenArea, "2-16 5-18 7-20"},
-        OverlapCase{5, &testing::kIPhoneArea, "2-16 3-15 5-18 7-17 7-20 7-22 8-23"},
-        OverlapCase{5, &testing::kOtherArea, "2-16 3-15 5-18 7-17 7-20 7-22 8-23"},
-        OverlapCase{5, &testing::kTallIPhoneArea, "2-16 3-15 5-18 7-20"}),
+        OverlapCase{1, RowIPad, ""}, OverlapCase{1, RowTallScreen, ""}, OverlapCase{1, RowIPhone, ""},
+        OverlapCase{1, RowOther, ""}, OverlapCase{1, RowTallIPhone, ""}, OverlapCase{2, RowIPad, ""},
+        OverlapCase{2, RowTallScreen, ""}, OverlapCase{2, RowIPhone, ""}, OverlapCase{2, RowOther, ""},
+        OverlapCase{2, RowTallIPhone, ""}, OverlapCase{3, RowIPad, "2-16 3-13"},
+        OverlapCase{3, RowTallScreen, "2-16"}, OverlapCase{3, RowIPhone, "2-16"},
+        OverlapCase{3, RowOther, "2-16"}, OverlapCase{3, RowTallIPhone, "2-16"},
+        OverlapCase{4, RowIPad, "2-16 3-13 5-18 7-17 7-20"},
+        OverlapCase{4, RowTallScreen, "2-16 5-18 7-20"},
+        OverlapCase{4, RowIPhone, "2-16 3-15 5-18 7-17 7-20"},
+        OverlapCase{4, RowOther, "2-16 3-15 5-18 7-17 7-20"},
+        OverlapCase{4, RowTallIPhone, "2-16 3-15 5-18 7-20"},
+        OverlapCase{5, RowIPad, "2-16 3-13 5-18 7-17 7-20 7-22"},
+        OverlapCase{5, RowTallScreen, "2-16 5-18 7-20"},
+        OverlapCase{5, RowIPhone, "2-16 3-15 5-18 7-17 7-20 7-22 8-23"},
+        OverlapCase{5, RowOther, "2-16 3-15 5-18 7-17 7-20 7-22 8-23"},
+        OverlapCase{5, RowTallIPhone, "2-16 3-15 5-18 7-20"}),
     [](const ::testing::TestParamInfo<OverlapCase>& i) {
-      std::string area = i.param.area->name;
+      std::string area = lt::area(i.param.row).name;
       std::erase(area, ' ');
       return "level" + std::to_string(i.param.level) + "_" + area;
     });
 
 TEST(SeaLevels, CommonAreasOnTheIPad) {
-  using testing::pairListWithSizes;
-  EXPECT_EQ(pairListWithSizes(testing::coverOverlaps(sea(3), testing::kIPadArea)),
-            "2-16 13.0x27.5 3-13 14.6x2.2");
-  EXPECT_EQ(pairListWithSizes(testing::coverOverlaps(sea(4), testing::kIPadArea)),
+  const lt::ContentArea& iPad = lt::area(RowIPad);
+  EXPECT_EQ(lt::pairListWithSizes(lt::coverOverlaps(sea(3), iPad)), "2-16 13.0x27.5 3-13 14.6x2.2");
+  EXPECT_EQ(lt::pairListWithSizes(lt::coverOverlaps(sea(4), iPad)),
             "2-16 13.0x27.5 3-13 24.0x2.2 5-18 9.0x89.6 7-17 37.2x24.8 7-20 26.7x28.2");
-  EXPECT_EQ(pairListWithSizes(testing::coverOverlaps(sea(5), testing::kIPadArea)),
+  EXPECT_EQ(lt::pairListWithSizes(lt::coverOverlaps(sea(5), iPad)),
             "2-16 13.0x27.5 3-13 24.0x2.2 5-18 9.0x89.6 7-17 37.2x24.8 7-20 26.7x28.2 7-22 26.7x7.0");
   // A pair that overlaps on the small layout only.
-  const auto small = testing::coverOverlaps(sea(4), testing::kIPhoneArea);
+  const auto small = lt::coverOverlaps(sea(4), lt::area(RowIPhone));
   ASSERT_GE(small.size(), 2u);
-  EXPECT_EQ(pairListWithSizes({small[1]}), "3-15 3.0x49.0");
+  EXPECT_EQ(lt::pairListWithSizes({small[1]}), "3-15 3.0x49.0");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/levels/level_checks.h"
 #include "tests/levels/overlaps.h"
 
 namespace zumbelo {
@@ -28,98 +29,37 @@ std::string where(int level, const ContentArea& a) {
 const char* const kBell = "Sound/Bonus Points variation [ bell ].mp3";
 const char* const kHarp = "Sound/Harp Points.mp3";
 
-struct LevelRow {
-  int level;
-  const char* scene;
-  const char* key;
-  int cards, timeLimit;
-  double tickDecrement, stopThreshold;
-  const char* matchSound;
-  int musicFadeIn;
-  DrawOrder drawOrder;
-  const char* pauseSampleVar;
-  bool fifthLevel, interstitial;
-};
-const LevelRow kLevels[] = {
-    {1, "Flower_level1", "Flowerlevel1", 8, 40, 0.025, 0, kBell, 0, DrawOrder::CardsBelowCovers, "anything",
-     false, false},
-    {2, "Flower_level2", "Flowerlevel2", 12, 60, 0.0167, 0, kHarp, 8000, DrawOrder::CardsBelowCovers,
-     "anything", false, true},
-    {3, "Flower_level3", "Flowerlevel3", 16, 100, 0.01, 0, kHarp, 0, DrawOrder::CardsBelowCovers, "anything",
-     false, false},
-    {4, "Flower_level4", "Flowerlevel4", 20, 140, 0.00715, 0, kHarp, 0, DrawOrder::CardsBelowCovers,
-     "anything", false, true},
-    {5, "Flower_level5", "Flowerlevel5", 24, 160, 0.00625, 0.00625, kHarp, 0, DrawOrder::Interleaved, "", true,
-     false},
-};
-
 TEST(FlowerLevels, EachLevelHasItsSceneKeyCountsCountdownSoundsAndOrder) {
-  ASSERT_EQ(flowerLevels().size(), 5u);
-  for (const LevelRow& r : kLevels) {
-    SCOPED_TRACE(r.scene);
-    const LevelDefinition& d = flower(r.level);
-    EXPECT_EQ(d.levelNumber, r.level);
-    EXPECT_EQ(d.sceneName(), r.scene);
-    EXPECT_EQ(d.themeFolder, "Flower");
-    EXPECT_EQ(d.themeScene, "Theme5");
-    EXPECT_EQ(d.progressKey, r.key);
-    EXPECT_EQ(d.slots.size(), static_cast<size_t>(r.cards));
-    EXPECT_EQ(d.deckLarge.size() * 2, static_cast<size_t>(r.cards));
-    EXPECT_EQ(d.deckSmall.size() * 2, static_cast<size_t>(r.cards));
-    EXPECT_EQ(d.cardSizes.size() * 2, static_cast<size_t>(r.cards));
-    EXPECT_EQ(d.timeLimit, r.timeLimit);
-    EXPECT_DOUBLE_EQ(d.tickDecrement, r.tickDecrement);
-    EXPECT_DOUBLE_EQ(d.stopThreshold, r.stopThreshold);
-    EXPECT_EQ(d.matchSound, r.matchSound);
-    // Every Flower level sounds the match at the touch that turns the second card.
-    EXPECT_EQ(d.matchSoundAt, MatchSoundAt::SecondTouch);
-    EXPECT_EQ(d.musicFadeIn, r.musicFadeIn);
-    EXPECT_EQ(d.drawOrder, r.drawOrder);
-    EXPECT_TRUE(d.cardOrder.empty()) << "cards go in slot order";
-    EXPECT_EQ(d.pauseSampleVar, r.pauseSampleVar);
-    EXPECT_EQ(d.fifthLevel, r.fifthLevel);
-    EXPECT_EQ(d.createsInterstitial, r.interstitial);
-    const std::string scene = d.sceneName();
-    EXPECT_EQ(scene.find("level"), scene.rfind("level"));
-  }
+  // Every Flower level sounds the match at the touch that turns the second card.
+  constexpr auto second = MatchSoundAt::SecondTouch;
+  constexpr auto below = DrawOrder::CardsBelowCovers;
+  levels_test::expectLevels(flowerLevels(), {"Flower", "Theme5", "Flowerlevel"},
+                            {{
+                                {kBell, second, 0, below, "anything"},
+                                {kHarp, second, 8000, below, "anything"},
+                                {kHarp, second, 0, below, "anything"},
+                                {kHarp, second, 0, below, "anything"},
+                                {kHarp, second, 0, DrawOrder::Interleaved, ""},
+                            }});
+  for (const LevelDefinition& d : flowerLevels())
+    EXPECT_TRUE(d.cardOrder.empty()) << d.sceneName() << ": cards go in slot order";
 }
 
 TEST(FlowerLevels, BackgroundsPerDeviceClass) {
-  const ImageAtSize expected[5] = {
-      {"Flower/iPad/flower-theme-bg_ipad.jpg", 768, 1024},
-      {"Flower/iPhone5/flower-theme-bg_iPhone5.jpg", 320, 568},
-      {"Flower/iPhone/flower-theme-bg.jpg", 320, 480},
-      {"Flower/Android/flower-theme-bg.jpg", 800, 1280},
-      {"Flower/Android/flower-theme-bg.jpg", 800, 1280},
-  };
-  for (const LevelDefinition& d : flowerLevels())
-    for (int row = 0; row < 5; ++row) {
-      SCOPED_TRACE(d.sceneName() + " row " + std::to_string(row));
-      EXPECT_EQ(d.backgrounds[row].path, expected[row].path);
-      EXPECT_EQ(d.backgrounds[row].width, expected[row].width);
-      EXPECT_EQ(d.backgrounds[row].height, expected[row].height);
-    }
+  levels_test::expectBackgrounds(flowerLevels(), {"Flower/iPad/flower-theme-bg_ipad.jpg",
+                                                  "Flower/iPhone5/flower-theme-bg_iPhone5.jpg",
+                                                  "Flower/iPhone/flower-theme-bg.jpg",
+                                                  "Flower/Android/flower-theme-bg.jpg",
+                                                  "Flower/Android/flower-theme-bg.jpg"});
 }
 
 TEST(FlowerLevels, DecksAreTheFirstFacesAtTheirSizes) {
-  const CardSize sizes[12] = {
-      {120, 102, 54, 45}, {130, 101, 58, 45}, {180, 155, 80, 68}, {150, 122, 67, 54},
-      {140, 87, 63, 39},  {150, 98, 67, 44},  {150, 150, 67, 67}, {150, 118, 67, 53},
-      {150, 113, 67, 50}, {140, 133, 63, 59}, {130, 122, 58, 54}, {114, 187, 51, 84},
-  };
-  for (const LevelDefinition& d : flowerLevels()) {
-    SCOPED_TRACE(d.sceneName());
-    ASSERT_EQ(d.pairs(), 2 * d.levelNumber + 2);
-    for (int k = 1; k <= d.pairs(); ++k) {
-      SCOPED_TRACE("face-" + std::to_string(k));
-      EXPECT_EQ(d.deckLarge[k - 1], "Flower/iPad/face-" + std::to_string(k) + "_ipad");
-      EXPECT_EQ(d.deckSmall[k - 1], "Flower/iPhone/face-" + std::to_string(k));
-      EXPECT_EQ(d.cardSizes[k - 1].largeWidth, sizes[k - 1].largeWidth);
-      EXPECT_EQ(d.cardSizes[k - 1].largeHeight, sizes[k - 1].largeHeight);
-      EXPECT_EQ(d.cardSizes[k - 1].smallWidth, sizes[k - 1].smallWidth);
-      EXPECT_EQ(d.cardSizes[k - 1].smallHeight, sizes[k - 1].smallHeight);
-    }
-  }
+  levels_test::expectDecks(flowerLevels(), {"Flower/iPad/face-", "_ipad", "Flower/iPhone/face-"},
+                           {
+                               {120, 102, 54, 45}, {130, 101, 58, 45}, {180, 155, 80, 68}, {150, 122, 67, 54},
+                               {140, 87, 63, 39},  {150, 98, 67, 44},  {150, 150, 67, 67}, {150, 118, 67, 53},
+                               {150, 113, 67, 50}, {140, 133, 63, 59}, {130, 122, 58, 54}, {114, 187, 51, 84},
+                           });
 }
 
 TEST(FlowerLevels, EverySlotHasTheFlowerCentreAtTheSameSizeOnEveryLevel) {
@@ -154,16 +94,7 @@ TEST(FlowerLevels, EverySlotHasTheFlowerCentreAtTheSameSizeOnEveryLevel) {
 TEST(FlowerLevels, EachBoardBeginsWithTheSlotsOfTheLevelBefore) {
   // Slots that stand elsewhere than on the level before: 13 and 15 of level 4 (further right
   // than on level 3), 1 and 12 of level 5.
-  const std::set<int> moved[5] = {{}, {}, {}, {13, 15}, {1, 12}};
-  for (int level = 2; level <= 5; ++level) {
-    const LevelDefinition &d = flower(level), &before = flower(level - 1);
-    for (size_t i = 0; i < before.slots.size(); ++i) {
-      const int slot = static_cast<int>(i) + 1;
-      SCOPED_TRACE("Flower_level" + std::to_string(level) + " slot " + std::to_string(slot));
-      const bool same = d.slots[i].dx == before.slots[i].dx && d.slots[i].dy == before.slots[i].dy;
-      EXPECT_EQ(same, !moved[level - 1].count(slot));
-    }
-  }
+  levels_test::expectBoardsGrow(flowerLevels(), {{4, {13, 15}}, {5, {1, 12}}}, /*sameCovers=*/true);
   EXPECT_DOUBLE_EQ(flower(3).slots[12].dx, 2.05);
   EXPECT_DOUBLE_EQ(flower(3).slots[14].dx, 2.3);
   EXPECT_DOUBLE_EQ(flower(5).slots[0].dx, 3.6);
@@ -189,10 +120,7 @@ TEST(FlowerLevels, SlotCentresOnTheContentAreas) {
 }
 
 // An expected overlap; a negative size means only the pair is known.
-struct Expected {
-  int a, b;
-  double width, height;
-};
+using Expected = levels_test::Overlap;
 
 TEST(FlowerLevels, CoverOverlapsOnEveryContentArea) {
   struct Case {
@@ -244,21 +172,9 @@ TEST(FlowerLevels, CoverOverlapsOnEveryContentArea) {
         {8, 23, -1, -1}},
        0},
   };
-  for (const Case& c : cases) {
-    const ContentArea& a = levels_test::area(c.row);
-    SCOPED_TRACE(where(c.level, a));
-    const std::vector<levels_test::Overlap> got = levels_test::coverOverlaps(flower(c.level), a);
-    std::string expectedPairs;
-    for (const Expected& e : c.overlaps)
-      expectedPairs += (expectedPairs.empty() ? "" : " ") + std::to_string(e.a) + "-" + std::to_string(e.b);
-    ASSERT_EQ(levels_test::pairList(got), expectedPairs);
-    for (size_t i = 0; i < got.size(); ++i) {
-      if (c.overlaps[i].width < 0) continue;
-      SCOPED_TRACE("covers " + std::to_string(got[i].a) + " and " + std::to_string(got[i].b));
-      EXPECT_NEAR(got[i].width, c.overlaps[i].width, c.tolerance + 1e-9);
-      EXPECT_NEAR(got[i].height, c.overlaps[i].height, c.tolerance + 1e-9);
-    }
-  }
+  for (const Case& c : cases)
+    levels_test::expectCoverOverlaps(flower(c.level), levels_test::area(c.row), c.overlaps, c.tolerance + 1e-9,
+                                     c.tolerance + 1e-9);
 }
 
 TEST(FlowerLevels, GapsBetweenCoversThatDoNotMeet) {
@@ -279,12 +195,8 @@ TEST(FlowerLevels, GapsBetweenCoversThatDoNotMeet) {
     const double g = levels_test::gap(levels_test::coverRect(d, c.a, area), levels_test::coverRect(d, c.b, area));
     EXPECT_NEAR(g, c.gap, c.tolerance);
     if (!c.narrowest) continue;
-    const int n = static_cast<int>(d.slots.size());
-    for (int i = 1; i <= n; ++i)
-      for (int j = i + 1; j <= n; ++j)
-        EXPECT_GE(levels_test::gap(levels_test::coverRect(d, i, area), levels_test::coverRect(d, j, area)),
-                  g - 1e-9)
-            << "covers " << i << " and " << j;
+    const auto [i, j, narrowest] = levels_test::narrowestGap(d, area);
+    EXPECT_GE(narrowest, g - 1e-9) << "covers " << i << " and " << j;
   }
 }
 
@@ -294,7 +206,7 @@ TEST(FlowerLevels, OnlySlot17ReachesPastTheEdgeAndNotOnTheTallScreen) {
       SCOPED_TRACE(where(d.levelNumber, a));
       for (int k = 1; k <= static_cast<int>(d.slots.size()); ++k) {
         const Rect r = levels_test::coverRect(d, k, a);
-        const bool outside = r.left < 0 || r.top < 0 || r.right > a.width || r.bottom > a.height;
+        const bool outside = !levels_test::insideArea(r, a);
         const bool expected = k == 17 && a.row != RowTallScreen;
         EXPECT_EQ(outside, expected) << "cover of slot " << k;
         if (k != 17) continue;
@@ -307,16 +219,12 @@ TEST(FlowerLevels, OnlySlot17ReachesPastTheEdgeAndNotOnTheTallScreen) {
 using Reach = std::set<std::tuple<int, int, int>>;  // (image, slot, cover of another slot)
 
 // Where a turned card of each image of the deck runs under another slot's cover.
-Reach cardsUnderCovers(const LevelDefinition& d, const ContentArea& a) {
+Reach imagesUnderCovers(const LevelDefinition& d, const ContentArea& a) {
   Reach out;
-  const int n = static_cast<int>(d.slots.size());
-  for (int image = 1; image <= d.pairs(); ++image)
-    for (int slot = 1; slot <= n; ++slot) {
-      const Rect card = levels_test::cardRect(d, slot, image, a);
-      for (int other = 1; other <= n; ++other)
-        if (other != slot && levels_test::overlaps(card, levels_test::coverRect(d, other, a)))
-          out.insert({image, slot, other});
-    }
+  for (int image = 1; image <= d.pairs(); ++image) {
+    const auto [w, h] = levels_test::cardSizeOn(d.cardSizes[image - 1], a);
+    for (const auto& [slot, other] : levels_test::cardsUnderCovers(d, a, w, h)) out.insert({image, slot, other});
+  }
   return out;
 }
 
@@ -336,7 +244,7 @@ TEST(FlowerLevels, TurnedCardsRunUnderNeighbouringCoversOnlyWhereExpected) {
   };
   for (const Case& c : cases) {
     const ContentArea& a = levels_test::area(c.row);
-    EXPECT_EQ(cardsUnderCovers(flower(c.level), a), c.expected) << where(c.level, a);
+    EXPECT_EQ(imagesUnderCovers(flower(c.level), a), c.expected) << where(c.level, a);
   }
 }
 
@@ -362,14 +270,14 @@ TEST(FlowerLevels, AnyTurnedCardInTheseSlotsRunsUnderThatCover) {
     for (int row : c.rows) {
       const LevelDefinition& d = flower(c.level);
       const ContentArea& a = levels_test::area(row);
-      const Reach reach = cardsUnderCovers(d, a);
+      const Reach reach = imagesUnderCovers(d, a);
       for (int image = 1; image <= d.pairs(); ++image)
         EXPECT_EQ(reach.count({image, c.slot, c.cover}) == 1, c.exceptImages.count(image) == 0)
             << where(c.level, a) << ": image " << image << " in slot " << c.slot << " under cover " << c.cover;
     }
   // The widest face in slot 15 of level 3 runs under four covers on both areas.
   for (int row : {RowIPad, RowIPhone}) {
-    const Reach reach = cardsUnderCovers(flower(3), levels_test::area(row));
+    const Reach reach = imagesUnderCovers(flower(3), levels_test::area(row));
     for (int cover : {3, 8, 13, 16}) EXPECT_EQ(reach.count({3, 15, cover}), 1u) << "cover " << cover;
   }
 }
@@ -381,7 +289,7 @@ TEST(FlowerLevels, TurnedCardsPastTheEdgeOfTheContentArea) {
     for (int image = 1; image <= d.pairs(); ++image)
       for (int slot = 1; slot <= static_cast<int>(d.slots.size()); ++slot) {
         const Rect r = levels_test::cardRect(d, slot, image, a);
-        if (r.left < 0 || r.top < 0 || r.right > a.width || r.bottom > a.height) out.insert({image, slot});
+        if (!levels_test::insideArea(r, a)) out.insert({image, slot});
       }
     return out;
   };

@@ -4,11 +4,12 @@
 #include <algorithm>
 #include <functional>
 #include <map>
-#include <numeric>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "levels/robot/robot_levels.h"
+#include "tests/levels/level_checks.h"
 #include "tests/levels/overlaps.h"
 
 namespace zumbelo {
@@ -25,77 +26,32 @@ using levels_test::Rect;
 const LevelDefinition& robot(int n) { return robotLevels().at(n - 1); }
 
 TEST(RobotLevels, FiveLevelsWithTheirNamesKeysAndConstants) {
-  struct Row {
-    int cards, timeLimit;
-    double tickDecrement, stopThreshold;
-    int musicFadeIn;
-    bool fifthLevel, createsInterstitial;
-  };
-  const Row rows[5] = {
-      {8, 40, 0.025, 0, 0, false, false},       {12, 60, 0.0167, 0, 0, false, true},
-      {16, 100, 0.01, 0, 0, false, false},      {20, 140, 0.00715, 0, 8000, false, true},
-      {24, 160, 0.00625, 0.00625, 0, true, false},
-  };
-  ASSERT_EQ(robotLevels().size(), 5u);
-  for (int n = 1; n <= 5; ++n) {
-    SCOPED_TRACE("level " + std::to_string(n));
-    const LevelDefinition& d = robot(n);
-    const Row& r = rows[n - 1];
-    EXPECT_EQ(d.themeFolder, "Robot");
-    EXPECT_EQ(d.themeScene, "Theme3");
-    EXPECT_EQ(d.levelNumber, n);
-    EXPECT_EQ(d.sceneName(), "Robot_level" + std::to_string(n));
-    EXPECT_EQ(d.progressKey, "Robotlevel" + std::to_string(n));
-    EXPECT_EQ(static_cast<int>(d.slots.size()), r.cards);
-    EXPECT_EQ(d.pairs() * 2, r.cards);
-    EXPECT_EQ(d.timeLimit, r.timeLimit);
-    EXPECT_DOUBLE_EQ(d.tickDecrement, r.tickDecrement);
-    EXPECT_DOUBLE_EQ(d.stopThreshold, r.stopThreshold);
-    EXPECT_EQ(d.musicFadeIn, r.musicFadeIn);
-    EXPECT_EQ(d.fifthLevel, r.fifthLevel);
-    EXPECT_EQ(d.createsInterstitial, r.createsInterstitial);
-    // The bell rings as the pair is removed, on every level.
-    EXPECT_EQ(d.matchSound, "Sound/Bonus Points variation [ bell ].mp3");
-    EXPECT_EQ(d.matchSoundAt, MatchSoundAt::PairRemoved);
-    // Level 5 too keeps every card below every cover and pauses with "anything".
-    EXPECT_EQ(d.drawOrder, DrawOrder::CardsBelowCovers);
-    EXPECT_EQ(d.pauseSampleVar, "anything");
-  }
+  // The bell rings as the pair is removed, on every level; level 5 too keeps every card below
+  // every cover and pauses with "anything".
+  constexpr const char* kBell = "Sound/Bonus Points variation [ bell ].mp3";
+  constexpr auto removed = MatchSoundAt::PairRemoved;
+  constexpr auto below = DrawOrder::CardsBelowCovers;
+  levels_test::expectLevels(robotLevels(), {"Robot", "Theme3", "Robotlevel"},
+                            {{
+                                {kBell, removed, 0, below, "anything"},
+                                {kBell, removed, 0, below, "anything"},
+                                {kBell, removed, 0, below, "anything"},
+                                {kBell, removed, 8000, below, "anything"},
+                                {kBell, removed, 0, below, "anything"},
+                            }});
 }
 
 TEST(RobotLevels, BackgroundsPerDeviceClass) {
-  for (const LevelDefinition& d : robotLevels()) {
-    SCOPED_TRACE(d.sceneName());
-    const auto& b = d.backgrounds;
-    EXPECT_EQ(b[RowIPad].path, "Robot/iPad/robot-theme-bg_ipad.jpg");
-    EXPECT_EQ(b[RowTallIPhone].path, "Robot/iPhone5/robot-theme-bg_iPhone5.jpg");
-    EXPECT_EQ(b[RowIPhone].path, "Robot/iPhone/robot-theme-bg.jpg");
-    EXPECT_EQ(b[RowTallScreen].path, "Robot/Android/robot-theme-bg.jpg");
-    EXPECT_EQ(b[RowOther].path, "Robot/Android/robot-theme-bg.jpg");
-    const double sizes[5][2] = {{768, 1024}, {320, 568}, {320, 480}, {800, 1280}, {800, 1280}};
-    for (int row = 0; row < 5; ++row) {
-      EXPECT_EQ(b[row].width, sizes[row][0]) << row;
-      EXPECT_EQ(b[row].height, sizes[row][1]) << row;
-    }
-  }
+  levels_test::expectBackgrounds(robotLevels(), {"Robot/iPad/robot-theme-bg_ipad.jpg",
+                                                 "Robot/iPhone5/robot-theme-bg_iPhone5.jpg",
+                                                 "Robot/iPhone/robot-theme-bg.jpg",
+                                                 "Robot/Android/robot-theme-bg.jpg",
+                                                 "Robot/Android/robot-theme-bg.jpg"});
 }
 
 TEST(RobotLevels, DeckOfTheFirstPRobotsAtOneCardSize) {
-  for (const LevelDefinition& d : robotLevels()) {
-    SCOPED_TRACE(d.sceneName());
-    ASSERT_EQ(d.pairs(), 2 + 2 * d.levelNumber);
-    ASSERT_EQ(d.deckSmall.size(), d.deckLarge.size());
-    ASSERT_EQ(static_cast<int>(d.cardSizes.size()), d.pairs());
-    for (int k = 1; k <= d.pairs(); ++k) {
-      EXPECT_EQ(d.deckLarge[k - 1], "Robot/iPad/robot" + std::to_string(k) + "_ipad");
-      EXPECT_EQ(d.deckSmall[k - 1], "Robot/iPhone/robot" + std::to_string(k));
-      const CardSize& c = d.cardSizes[k - 1];
-      EXPECT_EQ(c.largeWidth, 104) << k;
-      EXPECT_EQ(c.largeHeight, 165) << k;
-      EXPECT_EQ(c.smallWidth, 46) << k;
-      EXPECT_EQ(c.smallHeight, 74) << k;
-    }
-  }
+  levels_test::expectDecks(robotLevels(), {"Robot/iPad/robot", "_ipad", "Robot/iPhone/robot"},
+                           std::vector<CardSize>(12, CardSize{104, 165, 46, 74}));
 }
 
 TEST(RobotLevels, BoxCoversByEachLevelsRule) {
@@ -146,14 +102,7 @@ TEST(RobotLevels, CardOrderOfLevelsFourAndFive) {
                                    12, 14, 23, 24, 17, 18, 5, 8, 19, 4, 20, 3};
   EXPECT_EQ(robot(4).cardOrder, order4);
   EXPECT_EQ(robot(5).cardOrder, order5);
-  for (int n : {4, 5}) {
-    // Every slot exactly once, or a card would go missing or be laid twice.
-    std::vector<int> sorted = robot(n).cardOrder;
-    std::sort(sorted.begin(), sorted.end());
-    std::vector<int> all(robot(n).slots.size());
-    std::iota(all.begin(), all.end(), 1);
-    EXPECT_EQ(sorted, all) << n;
-  }
+  for (int n : {4, 5}) levels_test::expectEverySlotOnce(robot(n));
 }
 
 TEST(RobotLevels, FaceUpCardsOverlapWhereCoversDo) {
@@ -222,23 +171,14 @@ TEST(RobotLevels, CoverOverlapsPerDeviceClass) {
         const double w = a.row == RowIPad ? b.iPad : a.row == RowTallScreen ? b.tallScreen : b.iPhone;
         if (w > 0) want.push_back({b.a, b.b, w, a.large ? 169.0 : 72.0});
       }
-      const std::vector<Overlap> got = coverOverlaps(d, a);
-      ASSERT_EQ(pairList(got), pairList(want));
-      for (size_t i = 0; i < got.size(); ++i) {
-        // Widths are given to a hundredth.
-        EXPECT_NEAR(got[i].width, want[i].width, 0.006) << pairList({got[i]});
-        EXPECT_DOUBLE_EQ(got[i].height, want[i].height) << pairList({got[i]});
-      }
+      // Widths are given to a hundredth; the bands are the covers' full height.
+      levels_test::expectCoverOverlaps(d, a, want, 0.006, 0);
     }
 }
 
 // The smallest clear space between any two covers of a level.
-double narrowestGap(const LevelDefinition& d, const levels_test::ContentArea& a) {
-  double g = 1e9;
-  for (int i = 1; i <= static_cast<int>(d.slots.size()); ++i)
-    for (int j = i + 1; j <= static_cast<int>(d.slots.size()); ++j)
-      g = std::min(g, levels_test::gap(coverRect(d, i, a), coverRect(d, j, a)));
-  return g;
+double smallestGap(const LevelDefinition& d, const levels_test::ContentArea& a) {
+  return std::get<2>(levels_test::narrowestGap(d, a));
 }
 
 TEST(RobotLevels, CoversStayOnTheBoardAndClearOfTheBar) {
@@ -255,12 +195,12 @@ TEST(RobotLevels, CoversStayOnTheBoardAndClearOfTheBar) {
       }
     }
   // Narrowest gaps on the first three boards, iPad and iPhone.
-  EXPECT_NEAR(narrowestGap(robot(1), area(RowIPad)), 25.5, 0.05);
-  EXPECT_NEAR(narrowestGap(robot(1), area(RowIPhone)), 19.2, 0.05);
-  EXPECT_NEAR(narrowestGap(robot(2), area(RowIPad)), 9.0, 0.05);
-  EXPECT_NEAR(narrowestGap(robot(2), area(RowIPhone)), 11.4, 0.05);
-  EXPECT_NEAR(narrowestGap(robot(3), area(RowIPad)), 9.0, 0.05);
-  EXPECT_NEAR(narrowestGap(robot(3), area(RowIPhone)), 5.5, 0.05);
+  EXPECT_NEAR(smallestGap(robot(1), area(RowIPad)), 25.5, 0.05);
+  EXPECT_NEAR(smallestGap(robot(1), area(RowIPhone)), 19.2, 0.05);
+  EXPECT_NEAR(smallestGap(robot(2), area(RowIPad)), 9.0, 0.05);
+  EXPECT_NEAR(smallestGap(robot(2), area(RowIPhone)), 11.4, 0.05);
+  EXPECT_NEAR(smallestGap(robot(3), area(RowIPad)), 9.0, 0.05);
+  EXPECT_NEAR(smallestGap(robot(3), area(RowIPhone)), 5.5, 0.05);
   // Level 2's lowest covers end just above the bottom edge.
   EXPECT_NEAR(area(RowIPad).height - coverRect(robot(2), 3, area(RowIPad)).bottom, 8.6, 0.05);
   EXPECT_NEAR(area(RowIPhone).height - coverRect(robot(2), 3, area(RowIPhone)).bottom, 7.6, 0.05);

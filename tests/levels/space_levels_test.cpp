@@ -4,100 +4,56 @@
 #include <algorithm>
 #include <initializer_list>
 #include <string>
-#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "levels/space/space_levels.h"
+#include "tests/levels/level_checks.h"
 #include "tests/levels/overlaps.h"
 
 namespace zumbelo {
 namespace {
 
 using levels_test::area;
-using levels_test::coverOverlaps;
 using levels_test::coverRect;
 using levels_test::kAreas;
 using levels_test::Overlap;
-using levels_test::pairList;
 
 const LevelDefinition& space(int n) { return spaceLevels().at(n - 1); }
 
 TEST(SpaceLevels, FiveLevelsWithTheirNamesKeysAndConstants) {
-  struct Row {
-    int cards, timeLimit;
-    double tickDecrement, stopThreshold;
-    int musicFadeIn;
-    bool fifthLevel, createsInterstitial;
-  };
-  const Row rows[5] = {
-      {8, 40, 0.025, 0, 0, false, false},       {12, 60, 0.0167, 0, 0, false, true},
-      {16, 100, 0.01, 0, 0, false, false},      {20, 140, 0.00715, 0, 0, false, true},
-      {24, 160, 0.00625, 0.00625, 8000, true, false},
-  };
-  ASSERT_EQ(spaceLevels().size(), 5u);
-  for (int n = 1; n <= 5; ++n) {
-    SCOPED_TRACE("level " + std::to_string(n));
-    const LevelDefinition& d = space(n);
-    const Row& r = rows[n - 1];
-    EXPECT_EQ(d.themeFolder, "Space");
-    EXPECT_EQ(d.themeScene, "Theme2");
-    EXPECT_EQ(d.levelNumber, n);
-    EXPECT_EQ(d.sceneName(), "Space_level" + std::to_string(n));
-    EXPECT_EQ(d.progressKey, "Spacelevel" + std::to_string(n));
-    EXPECT_EQ(static_cast<int>(d.slots.size()), r.cards);
-    EXPECT_EQ(d.pairs() * 2, r.cards);
-    EXPECT_EQ(d.timeLimit, r.timeLimit);
-    EXPECT_DOUBLE_EQ(d.tickDecrement, r.tickDecrement);
-    EXPECT_DOUBLE_EQ(d.stopThreshold, r.stopThreshold);
-    EXPECT_EQ(d.musicFadeIn, r.musicFadeIn);
-    EXPECT_EQ(d.fifthLevel, r.fifthLevel);
-    EXPECT_EQ(d.createsInterstitial, r.createsInterstitial);
-    // What every Space level shares, the fifth included.
-    EXPECT_EQ(d.matchSound, "Sound/Correct Answer.mp3");
-    EXPECT_EQ(d.matchSoundAt, MatchSoundAt::SecondTouch);
-    EXPECT_EQ(d.drawOrder, DrawOrder::CardsBelowCovers);
-    EXPECT_TRUE(d.cardOrder.empty());
-    EXPECT_EQ(d.pauseSampleVar, "anything");
-  }
+  // What every Space level shares, the fifth included: the sound at the second touch, every
+  // card below every star, cards in slot order and the pause parameter.
+  constexpr const char* kSound = "Sound/Correct Answer.mp3";
+  constexpr auto second = MatchSoundAt::SecondTouch;
+  constexpr auto below = DrawOrder::CardsBelowCovers;
+  levels_test::expectLevels(spaceLevels(), {"Space", "Theme2", "Spacelevel"},
+                            {{
+                                {kSound, second, 0, below, "anything"},
+                                {kSound, second, 0, below, "anything"},
+                                {kSound, second, 0, below, "anything"},
+                                {kSound, second, 0, below, "anything"},
+                                {kSound, second, 8000, below, "anything"},
+                            }});
+  for (const LevelDefinition& d : spaceLevels()) EXPECT_TRUE(d.cardOrder.empty()) << d.sceneName();
 }
 
 TEST(SpaceLevels, BackgroundsPerDeviceClass) {
-  for (const LevelDefinition& d : spaceLevels()) {
-    SCOPED_TRACE(d.sceneName());
-    const auto& b = d.backgrounds;
-    EXPECT_EQ(b[RowIPad].path, "Space/iPad/spaceship-theme-bg.jpg");
-    EXPECT_EQ(b[RowTallIPhone].path, "Space/iPhone5/spaceship-theme-bg_iPhone5.jpg");
-    EXPECT_EQ(b[RowIPhone].path, "Space/iPhone/spaceship-theme-bg.jpg");
-    EXPECT_EQ(b[RowTallScreen].path, "Space/Android/spaceship-theme-bg.jpg");
-    EXPECT_EQ(b[RowOther].path, "Space/Android/spaceship-theme-bg.jpg");
-    const double sizes[5][2] = {{768, 1024}, {320, 568}, {320, 480}, {800, 1280}, {800, 1280}};
-    for (int row = 0; row < 5; ++row) {
-      EXPECT_EQ(b[row].width, sizes[row][0]) << row;
-      EXPECT_EQ(b[row].height, sizes[row][1]) << row;
-    }
-  }
+  levels_test::expectBackgrounds(spaceLevels(), {"Space/iPad/spaceship-theme-bg.jpg",
+                                                 "Space/iPhone5/spaceship-theme-bg_iPhone5.jpg",
+                                                 "Space/iPhone/spaceship-theme-bg.jpg",
+                                                 "Space/Android/spaceship-theme-bg.jpg",
+                                                 "Space/Android/spaceship-theme-bg.jpg"});
 }
 
 TEST(SpaceLevels, DeckIsTheFirstPSpaceshipsAtTheirSizes) {
-  // Heights of pair images 1..12; every card is 120 wide (large) and 54 wide (small).
-  const double largeH[12] = {74, 82, 85, 104, 95, 71, 113, 110, 76, 98, 71, 79};
-  const double smallH[12] = {33, 37, 38, 46, 42, 32, 50, 49, 34, 44, 32, 35};
-  for (const LevelDefinition& d : spaceLevels()) {
-    SCOPED_TRACE(d.sceneName());
-    ASSERT_EQ(d.pairs(), 2 + 2 * d.levelNumber);
-    ASSERT_EQ(d.deckSmall.size(), d.deckLarge.size());
-    ASSERT_EQ(static_cast<int>(d.cardSizes.size()), d.pairs());
-    for (int k = 1; k <= d.pairs(); ++k) {
-      EXPECT_EQ(d.deckLarge[k - 1], "Space/iPad/spaceship-" + std::to_string(k));
-      EXPECT_EQ(d.deckSmall[k - 1], "Space/iPhone/spaceship-" + std::to_string(k));
-      const CardSize& c = d.cardSizes[k - 1];
-      EXPECT_EQ(c.largeWidth, 120) << k;
-      EXPECT_EQ(c.largeHeight, largeH[k - 1]) << k;
-      EXPECT_EQ(c.smallWidth, 54) << k;
-      EXPECT_EQ(c.smallHeight, smallH[k - 1]) << k;
-    }
-  }
+  // Every card is 120 wide (large) and 54 wide (small); the heights belong to the pictures.
+  levels_test::expectDecks(spaceLevels(), {"Space/iPad/spaceship-", "", "Space/iPhone/spaceship-"},
+                           {
+                               {120, 74, 54, 33},  {120, 82, 54, 37},  {120, 85, 54, 38},  {120, 104, 54, 46},
+                               {120, 95, 54, 42},  {120, 71, 54, 32},  {120, 113, 54, 50}, {120, 110, 54, 49},
+                               {120, 76, 54, 34},  {120, 98, 54, 44},  {120, 71, 54, 32},  {120, 79, 54, 35},
+                           });
 }
 
 TEST(SpaceLevels, StarCoversSlotBySlot) {
@@ -144,12 +100,9 @@ TEST(SpaceLevels, StarCoversSlotBySlot) {
 }
 
 TEST(SpaceLevels, BoardPositions) {
-  // Level 2 keeps level 1's eight places and level 4 keeps level 3's sixteen.
-  for (auto [later, earlier, count] : {std::tuple{2, 1, 8}, std::tuple{4, 3, 16}})
-    for (int k = 0; k < count; ++k) {
-      EXPECT_EQ(space(later).slots[k].dx, space(earlier).slots[k].dx) << later << "/" << k + 1;
-      EXPECT_EQ(space(later).slots[k].dy, space(earlier).slots[k].dy) << later << "/" << k + 1;
-    }
+  // Each board keeps the places of the one before (level 2 level 1's eight, level 4 level 3's
+  // sixteen); only level 5 moves slots 1 and 12. The stars on them change from level to level.
+  levels_test::expectBoardsGrow(spaceLevels(), {{5, {1, 12}}}, /*sameCovers=*/false);
   // Where the Space boards leave the Sea places.
   EXPECT_EQ(space(3).slots[12].dx, 2);
   EXPECT_EQ(space(3).slots[14].dx, 2.2);
@@ -232,17 +185,9 @@ const std::vector<OverlapCase>& overlapCases() {
 
 TEST(SpaceLevels, CoverOverlapsPerDeviceClass) {
   ASSERT_EQ(overlapCases().size(), 25u);  // every level on every class
-  for (const OverlapCase& c : overlapCases()) {
-    SCOPED_TRACE("level " + std::to_string(c.level) + " on " + area(c.row).name);
-    const std::vector<Overlap> got = coverOverlaps(space(c.level), area(c.row));
-    ASSERT_EQ(pairList(got), pairList(c.pairs));
-    for (size_t i = 0; i < got.size(); ++i) {
-      if (c.pairs[i].width == 0) continue;
-      // The figures are rounded to a tenth.
-      EXPECT_NEAR(got[i].width, c.pairs[i].width, 0.051) << pairList({got[i]});
-      EXPECT_NEAR(got[i].height, c.pairs[i].height, 0.051) << pairList({got[i]});
-    }
-  }
+  // The figures are rounded to a tenth.
+  for (const OverlapCase& c : overlapCases())
+    levels_test::expectCoverOverlaps(space(c.level), area(c.row), c.pairs, 0.051, 0.051);
 }
 
 TEST(SpaceLevels, CoversThatReachPastTheContentArea) {

@@ -11,6 +11,7 @@
 #include <tuple>
 #include <vector>
 
+#include "tests/levels/level_checks.h"
 #include "tests/levels/overlaps.h"
 
 namespace zumbelo {
@@ -26,45 +27,20 @@ std::string where(int level, const ContentArea& a) {
   return "Toy_level" + std::to_string(level) + " on " + a.name;
 }
 
-struct LevelRow {
-  int level;
-  const char* scene;
-  const char* key;
-  int cards, timeLimit;
-  double tickDecrement, stopThreshold;
-  bool fifthLevel, interstitial;
-};
-const LevelRow kLevels[] = {
-    {1, "Toy_level1", "Toylevel1", 8, 40, 0.025, 0, false, false},
-    {2, "Toy_level2", "Toylevel2", 12, 60, 0.0167, 0, false, true},
-    {3, "Toy_level3", "Toylevel3", 16, 100, 0.01, 0, false, false},
-    {4, "Toy_level4", "Toylevel4", 20, 140, 0.00715, 0, false, true},
-    {5, "Toy_level5", "Toylevel5", 24, 160, 0.00625, 0.00625, true, false},
-};
-
 TEST(ToyLevels, EachLevelHasItsSceneKeyCountsAndCountdown) {
-  ASSERT_EQ(toyLevels().size(), 5u);
-  for (const LevelRow& r : kLevels) {
-    SCOPED_TRACE(r.scene);
-    const LevelDefinition& d = toy(r.level);
-    EXPECT_EQ(d.levelNumber, r.level);
-    EXPECT_EQ(d.sceneName(), r.scene);
-    EXPECT_EQ(d.themeFolder, "Toy");
-    EXPECT_EQ(d.themeScene, "Theme4");
-    EXPECT_EQ(d.progressKey, r.key);
-    EXPECT_EQ(d.slots.size(), static_cast<size_t>(r.cards));
-    EXPECT_EQ(d.deckLarge.size() * 2, static_cast<size_t>(r.cards));
-    EXPECT_EQ(d.deckSmall.size() * 2, static_cast<size_t>(r.cards));
-    EXPECT_EQ(d.cardSizes.size() * 2, static_cast<size_t>(r.cards));
-    EXPECT_EQ(d.timeLimit, r.timeLimit);
-    EXPECT_DOUBLE_EQ(d.tickDecrement, r.tickDecrement);
-    EXPECT_DOUBLE_EQ(d.stopThreshold, r.stopThreshold);
-    EXPECT_EQ(d.fifthLevel, r.fifthLevel);
-    EXPECT_EQ(d.createsInterstitial, r.interstitial);
-    // The scene name carries "level" exactly once: the overlay's next button splits on it.
-    const std::string scene = d.sceneName();
-    EXPECT_EQ(scene.find("level"), scene.rfind("level"));
-  }
+  // The bell on every level as the pair leaves the board, no music fade, every box above every
+  // toy; the fifth level too: only the Sea and Flower fifth levels pause with "".
+  constexpr const char* kBell = "Sound/Bonus Points variation [ bell ].mp3";
+  constexpr auto removed = MatchSoundAt::PairRemoved;
+  constexpr auto below = DrawOrder::CardsBelowCovers;
+  levels_test::expectLevels(toyLevels(), {"Toy", "Theme4", "Toylevel"},
+                            {{
+                                {kBell, removed, 0, below, "anything"},
+                                {kBell, removed, 0, below, "anything"},
+                                {kBell, removed, 0, below, "anything"},
+                                {kBell, removed, 0, below, "anything"},
+                                {kBell, removed, 0, below, "anything"},
+                            }});
 }
 
 TEST(ToyLevels, SoundsDrawOrderAndPauseParameterAreTheThemes) {
@@ -74,47 +50,23 @@ TEST(ToyLevels, SoundsDrawOrderAndPauseParameterAreTheThemes) {
     EXPECT_EQ(d.matchSoundAt, MatchSoundAt::PairRemoved);
     EXPECT_EQ(d.musicFadeIn, 0);
     EXPECT_EQ(d.drawOrder, DrawOrder::CardsBelowCovers);
-    // The fifth level too: only the Sea and Flower fifth levels pause with "".
     EXPECT_EQ(d.pauseSampleVar, "anything");
   }
 }
 
 TEST(ToyLevels, BackgroundsPerDeviceClass) {
-  const ImageAtSize expected[5] = {
-      {"Toy/iPad/toys-theme-bg.jpg", 768, 1024},
-      {"Toy/iPhone5/toys-theme-bg_iPhone5.jpg", 320, 568},
-      {"Toy/iPhone/toys-theme-bg.jpg", 320, 480},
-      {"Toy/Android/toys-theme-bg.jpg", 800, 1280},
-      {"Toy/Android/toys-theme-bg.jpg", 800, 1280},
-  };
-  for (const LevelDefinition& d : toyLevels())
-    for (int row = 0; row < 5; ++row) {
-      SCOPED_TRACE(d.sceneName() + " row " + std::to_string(row));
-      EXPECT_EQ(d.backgrounds[row].path, expected[row].path);
-      EXPECT_EQ(d.backgrounds[row].width, expected[row].width);
-      EXPECT_EQ(d.backgrounds[row].height, expected[row].height);
-    }
+  levels_test::expectBackgrounds(toyLevels(), {"Toy/iPad/toys-theme-bg.jpg", "Toy/iPhone5/toys-theme-bg_iPhone5.jpg",
+                                               "Toy/iPhone/toys-theme-bg.jpg", "Toy/Android/toys-theme-bg.jpg",
+                                               "Toy/Android/toys-theme-bg.jpg"});
 }
 
 TEST(ToyLevels, DecksAreTheFirstToysWithASizePerPicture) {
-  const CardSize sizes[12] = {
-      {89, 100, 40, 45}, {100, 96, 45, 43}, {61, 107, 28, 48}, {100, 81, 45, 36},
-      {100, 83, 45, 37}, {100, 82, 45, 37}, {67, 108, 30, 48}, {89, 107, 40, 48},
-      {100, 99, 45, 44}, {90, 107, 40, 48}, {90, 105, 40, 47}, {100, 94, 45, 42},
-  };
-  for (const LevelDefinition& d : toyLevels()) {
-    SCOPED_TRACE(d.sceneName());
-    ASSERT_EQ(d.pairs(), 2 * d.levelNumber + 2);
-    for (int k = 1; k <= d.pairs(); ++k) {
-      SCOPED_TRACE("toy-" + std::to_string(k));
-      EXPECT_EQ(d.deckLarge[k - 1], "Toy/iPad/toy-" + std::to_string(k));
-      EXPECT_EQ(d.deckSmall[k - 1], "Toy/iPhone/toy-" + std::to_string(k));
-      EXPECT_EQ(d.cardSizes[k - 1].largeWidth, sizes[k - 1].largeWidth);
-      EXPECT_EQ(d.cardSizes[k - 1].largeHeight, sizes[k - 1].largeHeight);
-      EXPECT_EQ(d.cardSizes[k - 1].smallWidth, sizes[k - 1].smallWidth);
-      EXPECT_EQ(d.cardSizes[k - 1].smallHeight, sizes[k - 1].smallHeight);
-    }
-  }
+  levels_test::expectDecks(toyLevels(), {"Toy/iPad/toy-", "", "Toy/iPhone/toy-"},
+                           {
+                               {89, 100, 40, 45}, {100, 96, 45, 43}, {61, 107, 28, 48}, {100, 81, 45, 36},
+                               {100, 83, 45, 37}, {100, 82, 45, 37}, {67, 108, 30, 48}, {89, 107, 40, 48},
+                               {100, 99, 45, 44}, {90, 107, 40, 48}, {90, 105, 40, 47}, {100, 94, 45, 42},
+                           });
 }
 
 TEST(ToyLevels, BoxCoversAlternateByParityAtTheThemesHeight) {
@@ -178,30 +130,11 @@ TEST(ToyLevels, CardsGoIntoTheViewRowByRowInTheLevelsOrder) {
     EXPECT_EQ(d.cardOrder, expected[d.levelNumber - 1]);
     if (d.cardOrder.empty()) continue;
     // Every slot's card goes in exactly once, and the rows are laid top to bottom.
-    std::vector<int> sorted = d.cardOrder;
-    std::sort(sorted.begin(), sorted.end());
-    for (size_t i = 0; i < sorted.size(); ++i) EXPECT_EQ(sorted[i], static_cast<int>(i) + 1);
-    EXPECT_EQ(sorted.size(), d.slots.size());
+    levels_test::expectEverySlotOnce(d);
     for (size_t i = 1; i < d.cardOrder.size(); ++i)
       EXPECT_LE(d.slots[d.cardOrder[i] - 1].dy, d.slots[d.cardOrder[i - 1] - 1].dy)
           << "card of slot " << d.cardOrder[i];
   }
-}
-
-bool insideArea(const Rect& r, const ContentArea& a) {
-  return r.left >= 0 && r.top >= 0 && r.right <= a.width && r.bottom <= a.height;
-}
-
-// The two covers that stand closest together without overlapping.
-std::tuple<int, int, double> narrowest(const LevelDefinition& d, const ContentArea& a) {
-  std::tuple<int, int, double> best{0, 0, 1e9};
-  const int n = static_cast<int>(d.slots.size());
-  for (int i = 1; i <= n; ++i)
-    for (int j = i + 1; j <= n; ++j) {
-      const double g = levels_test::gap(levels_test::coverRect(d, i, a), levels_test::coverRect(d, j, a));
-      if (g < std::get<2>(best)) best = {i, j, g};
-    }
-  return best;
 }
 
 TEST(ToyLevels, NoCoversOverlapAndAllLieInsideEveryContentArea) {
@@ -210,7 +143,7 @@ TEST(ToyLevels, NoCoversOverlapAndAllLieInsideEveryContentArea) {
       SCOPED_TRACE(where(d.levelNumber, a));
       EXPECT_EQ(levels_test::pairList(levels_test::coverOverlaps(d, a)), "");
       for (int k = 1; k <= static_cast<int>(d.slots.size()); ++k)
-        EXPECT_TRUE(insideArea(levels_test::coverRect(d, k, a), a)) << "cover of slot " << k;
+        EXPECT_TRUE(levels_test::insideArea(levels_test::coverRect(d, k, a), a)) << "cover of slot " << k;
     }
 }
 
@@ -239,7 +172,7 @@ TEST(ToyLevels, NarrowestGapsBetweenCovers) {
   for (const Case& c : cases) {
     const ContentArea& a = levels_test::area(c.row);
     SCOPED_TRACE(where(c.level, a));
-    const auto [i, j, g] = narrowest(toy(c.level), a);
+    const auto [i, j, g] = levels_test::narrowestGap(toy(c.level), a);
     EXPECT_TRUE(c.pairs.count({i, j})) << "closest covers " << i << " and " << j;
     EXPECT_NEAR(g, c.gap, c.tolerance);
   }
@@ -289,20 +222,8 @@ TEST(ToyLevels, CoversThatReachTheCountdownFrame) {
   }
 }
 
-// (slot, other slot) pairs where a card of the given size at the first slot runs under the
-// second slot's cover.
-std::set<std::pair<int, int>> cardsUnderCovers(const LevelDefinition& d, const ContentArea& a, double w,
-                                               double h) {
-  std::set<std::pair<int, int>> out;
-  const int n = static_cast<int>(d.slots.size());
-  for (int i = 1; i <= n; ++i) {
-    const Rect card = levels_test::centredRect(levels_test::slotX(d.slots[i - 1], a),
-                                               levels_test::slotY(d.slots[i - 1], a), w, h);
-    for (int j = 1; j <= n; ++j)
-      if (j != i && levels_test::overlaps(card, levels_test::coverRect(d, j, a))) out.insert({i, j});
-  }
-  return out;
-}
+using levels_test::cardsUnderCovers;
+using levels_test::cardSizeOn;
 
 TEST(ToyLevels, TurnedCardsStayClearOfOtherCoversOnTheFirstThreeLevels) {
   for (int level = 1; level <= 3; ++level) {
@@ -310,7 +231,7 @@ TEST(ToyLevels, TurnedCardsStayClearOfOtherCoversOnTheFirstThreeLevels) {
     for (const ContentArea& a : kAreas) {
       SCOPED_TRACE(where(level, a));
       for (const CardSize& c : d.cardSizes) {
-        const double w = a.large ? c.largeWidth : c.smallWidth, h = a.large ? c.largeHeight : c.smallHeight;
+        const auto [w, h] = cardSizeOn(c, a);
         EXPECT_TRUE(cardsUnderCovers(d, a, w, h).empty()) << w << " x " << h;
       }
     }
@@ -330,16 +251,14 @@ TEST(ToyLevels, WhereTurnedCardsRunUnderNeighbouringCoversOnLevels4And5) {
     for (const ContentArea& a : kAreas)
       for (const CardSize& c : d.cardSizes) {
         SCOPED_TRACE(where(4, a));
-        const double w = a.large ? c.largeWidth : c.smallWidth, h = a.large ? c.largeHeight : c.smallHeight;
+        const auto [w, h] = cardSizeOn(c, a);
         std::set<std::pair<int, int>> expected;
         if (!a.large && w == 45) expected = {{7, 6}};
         EXPECT_EQ(cardsUnderCovers(d, a, w, h), expected) << w << " x " << h;
       }
     const ContentArea& iphone = levels_test::area(RowIPhone);
-    const Rect card7 = levels_test::centredRect(levels_test::slotX(d.slots[6], iphone),
-                                                levels_test::slotY(d.slots[6], iphone), 45, 45);
-    const Rect card6 = levels_test::centredRect(levels_test::slotX(d.slots[5], iphone),
-                                                levels_test::slotY(d.slots[5], iphone), 45, 45);
+    const Rect card7 = levels_test::slotRect(d, 7, iphone, 45, 45);
+    const Rect card6 = levels_test::slotRect(d, 6, iphone, 45, 45);
     EXPECT_NEAR(levels_test::intersection(card7, levels_test::coverRect(d, 6, iphone)).width(), 1.5, 0.05);
     EXPECT_NEAR(levels_test::intersection(card7, card6).width(), 0.5, 0.05);
   }
@@ -351,7 +270,7 @@ TEST(ToyLevels, WhereTurnedCardsRunUnderNeighbouringCoversOnLevels4And5) {
       for (int k = 1; k <= d.pairs(); ++k) {
         SCOPED_TRACE(where(5, a) + " toy-" + std::to_string(k));
         const CardSize& c = d.cardSizes[k - 1];
-        const double w = a.large ? c.largeWidth : c.smallWidth, h = a.large ? c.largeHeight : c.smallHeight;
+        const auto [w, h] = cardSizeOn(c, a);
         std::set<std::pair<int, int>> expected;
         if (a.large) {
           if (w == 100) expected = {{1, 2}, {13, 9}};
@@ -364,10 +283,8 @@ TEST(ToyLevels, WhereTurnedCardsRunUnderNeighbouringCoversOnLevels4And5) {
     }
     // Two 100-wide cards face up in slots 1 and 2 share a strip 4.52 wide.
     const ContentArea& ipad = levels_test::area(RowIPad);
-    const Rect card1 = levels_test::centredRect(levels_test::slotX(d.slots[0], ipad),
-                                                levels_test::slotY(d.slots[0], ipad), 100, 100);
-    const Rect card2 = levels_test::centredRect(levels_test::slotX(d.slots[1], ipad),
-                                                levels_test::slotY(d.slots[1], ipad), 100, 100);
+    const Rect card1 = levels_test::slotRect(d, 1, ipad, 100, 100);
+    const Rect card2 = levels_test::slotRect(d, 2, ipad, 100, 100);
     EXPECT_NEAR(levels_test::intersection(card1, card2).width(), 4.52, 0.005);
   }
 }
