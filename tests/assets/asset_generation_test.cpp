@@ -3,6 +3,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -31,7 +33,8 @@ class AssetGenerator : public ::testing::Test {
   static void SetUpTestSuite() { initGenerator(); }
   void SetUp() override {
     dir_ = std::filesystem::temp_directory_path() /
-           ("zb_assets_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+           ("zb_assets_" + std::to_string(getpid()) + "_" +
+            std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
     std::filesystem::remove_all(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
