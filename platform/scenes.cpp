@@ -33,6 +33,7 @@ struct SceneManager::Impl {
   } change;
 
   std::string overlay, overlayParent;
+  Params overlayParams;
   bool modal = false;
   struct OverlayIn {
     bool active = false;
@@ -73,6 +74,7 @@ bool SceneManager::isLoaded(const std::string& name) const { return scene(name) 
 std::string SceneManager::currentSceneName() const { return impl_->current; }
 std::string SceneManager::previousSceneName() const { return impl_->previous; }
 std::string SceneManager::overlayName() const { return impl_->overlay; }
+Params SceneManager::overlayParams() const { return impl_->overlay.empty() ? Params{} : impl_->overlayParams; }
 bool SceneManager::transitionRunning() const { return impl_->changeRequested; }
 bool SceneManager::modalOverlayShown() const { return !impl_->overlay.empty() && impl_->modal; }
 bool SceneManager::acceptingTouches() const { return !impl_->changeRequested; }
@@ -329,6 +331,7 @@ void SceneManager::showOverlay(const std::string& name, const SceneOptions& opts
       m.loaded[name] = std::move(made);
     }
     m.overlay = name;
+    m.overlayParams = opts.params;
     m.overlayParent = m.current;
     m.modal = opts.isModal;
     m.overlayEntered = false;

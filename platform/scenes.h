@@ -99,6 +99,7 @@ class SceneManager {
   std::string currentSceneName() const;   // empty when none
   std::string previousSceneName() const;  // empty when none
   std::string overlayName() const;        // empty when none shows
+  Params overlayParams() const;           // the record the shown overlay was asked with; empty when none shows
   bool isLoaded(const std::string& name) const;
   Scene* scene(const std::string& name) const;
   bool transitionRunning() const;
