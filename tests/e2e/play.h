@@ -1,0 +1,138 @@
+// Moves a player makes through the menus and a level board, read off the game's own dumps.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "tests/e2e/game_process.h"
+
+namespace e2e {
+
+// Timings the player waits out (virtual milliseconds), each a little past the game's own.
+inline constexpr int kSplashMs = 3000;
+inline constexpr int kSceneChangeMs = 300;  // the longest fade between screens is 250 ms
+inline constexpr int kPairDelayMs = 1250;   // a turned pair stays up this long
+inline constexpr int kOverlayFadeMs = 100;
+
+inline bool near(double a, double b) { return std::fabs(a - b) < 0.01; }
+
+// The first object of `v`, with a readable failure when there is none.
+inline Json only(const std::vector<Json>& v, const std::string& what) {
+  if (v.empty()) throw std::runtime_error("not in the dump: " + what);
+  return v.front();
+}
+
+inline bool hasShownText(const Json& dump, const std::string& text) {
+  for (const Json& t : byText(dump, text))
+    if (shown(t)) return true;
+  return false;
+}
+
+// Taps the button that leads to `scene` and waits for the change to finish.
+inline void tapSceneButton(GameProcess& game, const std::string& scene) {
+  const Json button = only(byField(game.dump(), "scene", scene), "a button to " + scene);
+  game.tapCentre(button);
+  game.advance(kSceneChangeMs);
+}
+
+inline std::vector<Json> shownWithPathSuffix(const Json& dump, const std::string& suffix) {
+  std::vector<Json> v;
+  for (const Json& o : dump["objects"].array()) {
+    const std::string p = o["path"].strOr();
+    if (shown(o) && p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)
+      v.push_back(o);
+  }
+  return v;
+}
+
+// The board of the current level: cards carry myName and number; a cover is the other image of
+// the level centred on a card.
+struct Slot {
+  Json card;
+  std::optional<Json> cover;
+};
+
+inline std::vector<Slot> boardOf(const Json& dump, const std::string& level) {
+  std::vector<Slot> slots;
+  const auto all = dump["objects"].array();
+  for (const Json& o : all) {
+    if (o["in"].strOr() != level || fieldOf(o, "myName").isNull()) continue;
+    Slot s{o, std::nullopt};
+    for (const Json& c : all)
+      if (c["in"].strOr() == level && c["kind"].str() == "image" && fieldOf(c, "myName").isNull() &&
+          near(c["x"].number(), o["x"].number()) && near(c["y"].number(), o["y"].number()) &&
+          c["path"].strOr() != o["path"].strOr())
+        s.cover = c;
+    slots.push_back(s);
+  }
+  return slots;
+}
+
+inline bool inside(const Json& o, double x, double y) {
+  return std::fabs(x - o["x"].number()) <= o["width"].number() / 2 &&
+         std::fabs(y - o["y"].number()) <= o["height"].number() / 2;
+}
+
+// A point of the cover where no other shown cover lies, so a tap turns this card alone.
+inline std::pair<double, double> clearPointOf(const Json& cover, const std::vector<Slot>& board) {
+  const double w = cover["width"].number(), h = cover["height"].number();
+  for (int i = 0; i <= 8; ++i)
+    for (int j = 0; j <= 8; ++j) {
+      // From the centre outwards, so the usual answer is the centre itself.
+      const double fx = (i % 2 ? -1 : 1) * (i + 1) / 2 * 0.1, fy = (j % 2 ? -1 : 1) * (j + 1) / 2 * 0.1;
+      const double x = cover["x"].number() + fx * w, y = cover["y"].number() + fy * h;
+      bool free = true;
+      for (const Slot& s : board)
+        if (s.cover && shown(*s.cover) && (*s.cover)["id"].number() != cover["id"].number() && inside(*s.cover, x, y))
+          free = false;
+      if (free) return {x, y};
+    }
+  throw std::runtime_error("no free point on cover " + brief(cover));
+}
+
+// Plays the level to its end by matching pairs read from the dump; returns the pairs played.
+// The last pair's delay is waited out, and the overlay's fade after it.
+inline int clearBoard(GameProcess& game, const std::string& level) {
+  int pairs = 0;
+  for (;;) {
+    const auto board = boardOf(game.dump(), level);
+    const Slot* first = nullptr;
+    const Slot* second = nullptr;
+    for (const Slot& a : board) {
+      if (!a.cover || !shown(*a.cover)) continue;
+      for (const Slot& b : board)
+        if (&b != &a && b.cover && shown(*b.cover) && fieldText(b.card, "myName") == fieldText(a.card, "myName")) {
+          first = &a;
+          second = &b;
+          break;
+        }
+      if (first) break;
+    }
+    if (!first) return pairs;
+    const auto p1 = clearPointOf(*first->cover, board);
+    const auto p2 = clearPointOf(*second->cover, board);
+    game.tap(p1.first, p1.second);
+    game.tap(p2.first, p2.second);
+    game.advance(kPairDelayMs + kOverlayFadeMs);
+    ++pairs;
+  }
+}
+
+// Blocks of the countdown bar that are lit: rectangles of the level with a visible fill (plain
+// or the sweep's gradient).
+inline int litBlocks(const Json& dump, const std::string& level) {
+  int lit = 0;
+  for (const Json& r : byKind(dump, "rect", level)) {
+    const Json& fill = r["fill"];
+    if (!shown(r) || fill.isNull()) continue;
+    if (fill.isObject() || (fill.isArray() && fill.size() == 4 && fill[3].number() > 0)) ++lit;
+  }
+  return lit;
+}
+
+}  // namespace e2e

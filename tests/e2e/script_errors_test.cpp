@@ -1,0 +1,89 @@
+// Script lines the game must refuse: a non-zero exit and the line number on standard error.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+
+#include "tests/e2e/game_process.h"
+
+namespace e2e {
+namespace {
+
+struct BadLine {
+  const char* label;
+  const char* line;
+};
+// Test names and failure messages show the case by its label.
+void PrintTo(const BadLine& c, std::ostream* os) { *os << "\"" << c.line << "\""; }
+
+class ScriptErrorTest : public ::testing::TestWithParam<BadLine> {};
+
+TEST_P(ScriptErrorTest, ExitsNonZeroNamingTheLine) {
+  TempDir dir;
+  // Line 1 a comment, 2 blank, 3 a query answered before the fault, 4 a command, 5 the bad line,
+  // 6 a query that must never be answered.
+  const std::string script = std::string("# start\n\nscene\nadvance 10\n") + GetParam().line + "\nscene\nquit\n";
+  const ScriptRun run = runScript(script, {"iphone", dir.path(), {}});
+  EXPECT_NE(run.status, 0);
+  EXPECT_LT(run.status, 128) << "an error exit, not a crash";
+  EXPECT_NE(run.log.find("script:5:"), std::string::npos) << run.log;
+  ASSERT_EQ(run.lines.size(), 1u) << "only the query before the bad line is answered";
+  const Json first = Json::parse(run.lines[0]);
+  EXPECT_TRUE(first.has("current"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ScriptErrorTest,
+    ::testing::Values(BadLine{"Unknown", "jump 3"}, BadLine{"AdvanceNegative", "advance -5"},
+                      BadLine{"AdvanceNotANumber", "advance soon"}, BadLine{"AdvanceFraction", "advance 1.5"},
+                      BadLine{"TapOneCoordinate", "tap 10"}, BadLine{"TapNotANumber", "tap x 10"},
+                      BadLine{"TapInfinite", "tap inf 10"}, BadLine{"TouchBadPhase", "touch pressed 10 10"},
+                      BadLine{"QueryWithArgument", "scene now"}, BadLine{"AlertWithNoneOpen", "alert 1"},
+                      BadLine{"AlertZero", "alert 0"}, BadLine{"TwitterBadOutcome", "twitter maybe"},
+                      BadLine{"FacebookBadPhase", "facebook logout"}, BadLine{"RandomEmpty", "random"},
+                      BadLine{"RandomNotANumber", "random 1 two"}, BadLine{"RandomTooLarge", "random 99999999999"},
+                      BadLine{"TimeOutOfRange", "time 24 0 0"}, BadLine{"TimeMissingPart", "time 9 5"},
+                      BadLine{"QuitWithArgument", "quit now"}),
+    [](const ::testing::TestParamInfo<BadLine>& i) { return std::string(i.param.label); });
+
+TEST(ScriptTest, AGoodScriptFromAFileExitsZeroAndAnswersEachQueryOnce) {
+  TempDir dir;
+  const std::string path = dir.path() + "/walk.txt";
+  {
+    FILE* f = std::fopen(path.c_str(), "w");
+    ASSERT_NE(f, nullptr);
+    std::fputs("# the splash, then the menu\nscene\nadvance 3000\n\n   scene\naudio\ncalls\ndump\nquit\n", f);
+    std::fclose(f);
+  }
+  TempDir data;
+  LaunchOptions o{"iphone", data.path(), {}};
+  o.script = path;  // standard input stays empty
+  const ScriptRun run = runScript("", o);
+  EXPECT_EQ(run.status, 0) << run.log;
+  ASSERT_EQ(run.lines.size(), 5u);
+  const Json s0 = Json::parse(run.lines[0]);
+  const Json s1 = Json::parse(run.lines[1]);
+  EXPECT_TRUE(s0["current"].isNull());
+  EXPECT_EQ(s1["current"].strOr(), "menu");
+  const Json audio = Json::parse(run.lines[2]);
+  EXPECT_TRUE(audio.has("volume"));
+  EXPECT_TRUE(audio["channels"].isArray());
+  for (const Json& ch : audio["channels"].array())
+    for (const char* k : {"channel", "path", "state", "loops"}) EXPECT_TRUE(ch.has(k)) << k;
+  const Json calls = Json::parse(run.lines[3]);
+  for (const Json& c : calls["calls"].array())
+    for (const char* k : {"service", "call", "args"}) EXPECT_TRUE(c.has(k)) << k;
+  const Json dump = Json::parse(run.lines[4]);
+  EXPECT_EQ(dump["time"].number(), 3000);
+  ASSERT_FALSE(dump["objects"].array().empty());
+  const char* keys[] = {"id",    "kind",      "path",   "text",  "font",   "size",   "x",
+                        "y",     "width",     "height", "alpha", "xScale", "yScale", "isVisible",
+                        "shown", "touchable", "fill",   "frame", "in",     "fields"};
+  for (const Json& obj : dump["objects"].array()) {
+    ASSERT_EQ(obj.keys().size(), std::size(keys)) << brief(obj);
+    for (const char* k : keys) EXPECT_TRUE(obj.has(k)) << k << " in " << brief(obj);
+  }
+}
+
+}  // namespace
+}  // namespace e2e

@@ -1,0 +1,287 @@
+// Start-up, main menu and level-select screens, driven through the game's script interface.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/game_process.h"
+#include "tests/e2e/play.h"
+
+namespace e2e {
+namespace {
+
+struct DeviceCase {
+  const char* label;
+  std::vector<std::string> args;  // how the device is chosen on the command line
+  const char* model;
+  const char* splash;
+  double splashW, splashH;
+  double contentW, contentH;
+};
+// Test names and failure messages show the case by its label.
+void PrintTo(const DeviceCase& c, std::ostream* os) { *os << c.label; }
+
+class StartupTest : public ::testing::TestWithParam<DeviceCase> {};
+
+LaunchOptions launch(const DeviceCase& c, const TempDir& dir) {
+  LaunchOptions o;
+  o.device = "";
+  o.dataDir = dir.path();
+  o.extraArgs = c.args;
+  return o;
+}
+
+TEST_P(StartupTest, SplashForThreeSecondsIgnoresTouchesThenMenu) {
+  const DeviceCase& c = GetParam();
+
+  // Where the menu's buttons will be: the taps during the splash go exactly there.
+  std::vector<Json> menuButtons;
+  {
+    TempDir dir;
+    GameProcess game(launch(c, dir));
+    game.advance(kSplashMs);
+    const Json menu = game.dump();
+    for (const Json& o : objects(menu))
+      if (o["kind"].str() == "button" || o["kind"].str() == "switch") menuButtons.push_back(o);
+    ASSERT_EQ(game.finish(), 0) << game.log();
+  }
+  ASSERT_EQ(menuButtons.size(), 7u) << "five theme buttons, the ad button and the switch";
+
+  TempDir dir;
+  GameProcess game(launch(c, dir));
+  const Json before = game.scene();
+  EXPECT_TRUE(before["current"].isNull());
+  EXPECT_TRUE(before["overlay"].isNull());
+  EXPECT_TRUE(before["previous"].isNull());
+
+  const Json splashDump = game.dump();
+  EXPECT_EQ(splashDump["time"].number(), 0);
+  const auto splash = byPath(splashDump, c.splash);
+  ASSERT_EQ(splash.size(), 1u) << brief(splashDump);
+  EXPECT_EQ(splash[0]["kind"].str(), "image");
+  EXPECT_EQ(splash[0]["in"].str(), "stage");
+  EXPECT_TRUE(shown(splash[0]));
+  EXPECT_DOUBLE_EQ(splash[0]["width"].number(), c.splashW);
+  EXPECT_DOUBLE_EQ(splash[0]["height"].number(), c.splashH);
+  EXPECT_DOUBLE_EQ(splash[0]["x"].number(), c.contentW / 2);
+  EXPECT_DOUBLE_EQ(splash[0]["y"].number(), c.contentH / 2);
+  EXPECT_EQ(byKind(splashDump, "image").size(), 1u) << "the splash is the only picture";
+
+  // Every tap lands on a spot where a menu button will be; none of them may be remembered.
+  game.advance(1000);
+  for (const Json& b : menuButtons) game.tapCentre(b);
+  game.send("touch began " + std::to_string(c.contentW / 2) + " " + std::to_string(c.contentH / 2));
+  game.advance(1999);
+  EXPECT_TRUE(game.scene()["current"].isNull()) << "still the splash at 2999 ms";
+  EXPECT_EQ(byPath(game.dump(), c.splash).size(), 1u);
+  game.send("touch ended " + std::to_string(c.contentW / 2) + " " + std::to_string(c.contentH / 2));
+
+  game.advance(1);
+  const Json after = game.scene();
+  EXPECT_EQ(after["current"].strOr(), "menu");
+  EXPECT_TRUE(after["overlay"].isNull());
+  EXPECT_TRUE(after["previous"].isNull());
+  const Json menu = game.dump();
+  EXPECT_TRUE(byPath(menu, c.splash).empty()) << "the menu replaces the splash at once";
+  for (int t = 1; t <= 5; ++t) {
+    const auto b = byField(menu, "scene", "Theme" + std::to_string(t));
+    ASSERT_EQ(b.size(), 1u) << "Theme" << t;
+    EXPECT_TRUE(b[0]["touchable"].boolean());
+    EXPECT_GE(b[0]["x"].number(), 0);
+    EXPECT_LE(b[0]["x"].number(), c.contentW);
+    EXPECT_GE(b[0]["y"].number(), 0);
+    EXPECT_LE(b[0]["y"].number(), c.contentH);
+  }
+
+  // Nothing that was touched during the splash acts later either.
+  game.advance(1000);
+  EXPECT_EQ(game.scene()["current"].strOr(), "menu");
+  EXPECT_EQ(fieldText(only(byKind(game.dump(), "switch"), "the sound switch"), "isOn"), "false");
+  EXPECT_EQ(game.audio()["volume"].number(), 1);
+  EXPECT_EQ(game.finish(), 0);
+  EXPECT_NE(game.log().find(std::string("targetDevice\t") + c.model), std::string::npos) << game.log();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Devices, StartupTest,
+    ::testing::Values(
+        DeviceCase{"iPad", {"--device", "ipad"}, "iPad", "Default-Portrait.jpg", 768, 1024, 768, 1024},
+        DeviceCase{"iPadSimulator",
+                   {"--model", "iPad Simulator", "--pixels", "768x1024"},
+                   "iPad Simulator",
+                   "Default-Portrait.jpg",
+                   768,
+                   1024,
+                   768,
+                   1024},
+        DeviceCase{"iPhone", {"--device", "iphone"}, "iPhone", "Default.jpg", 320, 480, 320, 480},
+        DeviceCase{"TallIPhone", {"--device", "iphone5"}, "iPhone", "Default-568h@2x.jpg", 320, 568, 320, 568},
+        DeviceCase{"TallScreen", {"--device", "android-phone"}, "Nexus 5", "Default-xhdpi.jpg", 800, 1280, 800, 1280},
+        // The other class: its splash is larger than the 320 x 512 content area.
+        DeviceCase{"Other", {"--device", "android-tablet"}, "Galaxy Tab", "Default-568h@2x.jpg", 640, 1136, 320, 512},
+        DeviceCase{"RatioExactlyOneAndAHalf",
+                   {"--model", "Pixel", "--pixels", "640x960"},
+                   "Pixel",
+                   "Default-568h@2x.jpg",
+                   640,
+                   1136,
+                   320,
+                   512}),
+    [](const ::testing::TestParamInfo<DeviceCase>& i) { return std::string(i.param.label); });
+
+// The group of a screen: the first group that belongs to it.
+double groupAlpha(const Json& dump, const std::string& scene) {
+  for (const Json& g : byKind(dump, "group", scene)) return g["alpha"].number();
+  return -1;
+}
+
+TEST(MenuTest, EachThemeButtonFadesToItsScreenAndBackReturnsToTheMenu) {
+  struct Theme {
+    const char* screen;
+    const char* firstLevel;
+  };
+  const Theme themes[] = {{"Theme1", "Sea_level1"},
+                          {"Theme2", "Space_level1"},
+                          {"Theme3", "Robot_level1"},
+                          {"Theme4", "Toy_level1"},
+                          {"Theme5", "Flower_level1"}};
+  TempDir dir;
+  GameProcess game({"iphone", dir.path(), {}});
+  game.advance(kSplashMs);
+  for (const Theme& t : themes) {
+    SCOPED_TRACE(t.screen);
+    const Json menu = game.dump();
+    game.tapCentre(only(byField(menu, "scene", t.screen), t.screen));
+    // "fade" over 250 ms: the menu goes out first, the screen is not yet current.
+    game.advance(60);
+    const Json mid = game.dump();
+    const double a = groupAlpha(mid, "menu");
+    EXPECT_GT(a, 0);
+    EXPECT_LT(a, 1);
+    EXPECT_EQ(game.scene()["current"].strOr(), "menu");
+    game.advance(190);
+    const Json s = game.scene();
+    EXPECT_EQ(s["current"].strOr(), t.screen);
+    EXPECT_EQ(s["previous"].strOr(), "menu");
+
+    // A fresh store: level 1 open, 2 to 5 locked.
+    const Json screen = game.dump();
+    for (int k = 1; k <= 5; ++k) {
+      std::string level = t.firstLevel;
+      level.back() = static_cast<char>('0' + k);
+      const Json b = only(byField(screen, "scene", level), level);
+      EXPECT_EQ(b["in"].str(), t.screen);
+      EXPECT_EQ(fieldText(b, "enabled"), k == 1 ? "true" : "false") << level;
+    }
+    EXPECT_EQ(shownWithPathSuffix(screen, "transparent-lock.png").size(), 4u);
+    const auto audio = game.audio();
+    EXPECT_EQ(audio["channels"][0]["channel"].number(), 1);
+    EXPECT_EQ(audio["channels"][0]["state"].str(), "playing") << "the menu music plays on";
+
+    // Back: "flip" over 150 ms to a rebuilt menu.
+    game.tapCentre(only(shownWithPathSuffix(screen, "back-btn.png"), "the back button"));
+    game.advance(60);
+    EXPECT_EQ(game.scene()["current"].strOr(), t.screen);
+    game.advance(90);
+    const Json back = game.scene();
+    EXPECT_EQ(back["current"].strOr(), "menu");
+    EXPECT_EQ(back["previous"].strOr(), t.screen);
+    EXPECT_EQ(byField(game.dump(), "scene", t.screen).size(), 1u);
+  }
+  EXPECT_EQ(game.finish(), 0);
+}
+
+TEST(MenuTest, ADoubleTapStartsOneSceneChange) {
+  TempDir dir;
+  GameProcess game({"iphone", dir.path(), {}});
+  game.advance(kSplashMs);
+  const Json sea = only(byField(game.dump(), "scene", "Theme1"), "the Sea button");
+  game.tapCentre(sea);
+  game.advance(50);
+  game.tapCentre(sea);  // while the fade runs
+  game.advance(1000);
+  Json s = game.scene();
+  EXPECT_EQ(s["current"].strOr(), "Theme1");
+  EXPECT_EQ(s["previous"].strOr(), "menu") << "a second change would have come from Theme1 itself";
+
+  const Json level1 = only(byField(game.dump(), "scene", "Sea_level1"), "level 1");
+  game.tapCentre(level1);
+  game.advance(20);
+  game.tapCentre(level1);
+  game.advance(1000);
+  s = game.scene();
+  EXPECT_EQ(s["current"].strOr(), "Sea_level1");
+  EXPECT_EQ(s["previous"].strOr(), "Theme1");
+  EXPECT_EQ(boardOf(game.dump(), "Sea_level1").size(), 8u) << "one board";
+  EXPECT_EQ(game.finish(), 0);
+}
+
+TEST(MenuTest, SoundSwitchMutesAndItsStateSurvivesARestart) {
+  TempDir dir;
+  auto switchOf = [](GameProcess& g) { return only(byKind(g.dump(), "switch", "menu"), "the sound switch"); };
+  {
+    GameProcess game({"iphone", dir.path(), {}});
+    game.advance(kSplashMs);
+    const Json sw = switchOf(game);
+    EXPECT_EQ(fieldText(sw, "isOn"), "false");
+    EXPECT_EQ(game.audio()["volume"].number(), 1);
+    game.tapCentre(sw);
+    EXPECT_EQ(fieldText(switchOf(game), "isOn"), "true");
+    EXPECT_EQ(game.audio()["volume"].number(), 0);
+    // The mute holds on the next screen too.
+    tapSceneButton(game, "Theme1");
+    EXPECT_EQ(game.scene()["current"].strOr(), "Theme1");
+    EXPECT_EQ(game.audio()["volume"].number(), 0);
+    // The input just ends, without "quit": the state was stored when the switch moved.
+    EXPECT_EQ(game.finish(/*sendQuit=*/false), 0);
+  }
+  {
+    GameProcess game({"iphone", dir.path(), {}});
+    game.advance(kSplashMs);
+    // Silent from the menu's creation on, the menu music included.
+    const Json audio = game.audio();
+    EXPECT_EQ(audio["volume"].number(), 0);
+    EXPECT_EQ(audio["channels"][0]["path"].strOr(), "Sound/LevelGamemusic.mp3");
+    EXPECT_EQ(audio["channels"][0]["state"].str(), "playing");
+    const Json sw = switchOf(game);
+    EXPECT_EQ(fieldText(sw, "isOn"), "true");
+    game.tapCentre(sw);
+    EXPECT_EQ(game.audio()["volume"].number(), 1);
+    EXPECT_EQ(game.finish(), 0);
+  }
+  {
+    GameProcess game({"iphone", dir.path(), {}});
+    game.advance(kSplashMs);
+    EXPECT_EQ(fieldText(switchOf(game), "isOn"), "false");
+    EXPECT_EQ(game.audio()["volume"].number(), 1);
+    EXPECT_EQ(game.finish(), 0);
+  }
+}
+
+TEST(MenuTest, ASettingsFileThatIsNotADatabaseLeavesTheGamePlayable) {
+  TempDir dir;
+  {
+    std::FILE* f = std::fopen((dir.path() + "/settings.db").c_str(), "wb");
+    ASSERT_NE(f, nullptr);
+    for (int i = 0; i < 4096; ++i) std::fputc((i * 131 + 7) & 0xFF, f);
+    std::fclose(f);
+  }
+  GameProcess game({"iphone", dir.path(), {}});
+  game.advance(kSplashMs);
+  EXPECT_EQ(game.scene()["current"].strOr(), "menu");
+  const Json sw = only(byKind(game.dump(), "switch", "menu"), "the sound switch");
+  EXPECT_EQ(fieldText(sw, "isOn"), "false");
+  game.tapCentre(sw);
+  EXPECT_EQ(game.audio()["volume"].number(), 0) << "the switch still works for this run";
+  tapSceneButton(game, "Theme1");
+  tapSceneButton(game, "Sea_level1");
+  EXPECT_EQ(clearBoard(game, "Sea_level1"), 4);
+  EXPECT_EQ(game.scene()["overlay"].strOr(), "pause");
+  EXPECT_EQ(game.finish(), 0);
+  EXPECT_NE(game.log().find("settings"), std::string::npos) << "the log says why nothing is kept";
+}
+
+}  // namespace
+}  // namespace e2e
