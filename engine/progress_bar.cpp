@@ -49,7 +49,8 @@ void ProgressBar::setProgress(double f) {
   }
   // A fraction outside 0..1 lights no more than every block and no fewer than none.
   visibleBlocks = std::clamp(lit, 0, count_);
-  for (int i = 1; i <= count_; ++i) paint(i, i <= visibleBlocks ? platform::Fill{cNormal} : platform::Fill{cOff});
+  const platform::Fill litFill{cNormal}, offFill{cOff};
+  for (int i = 1; i <= count_; ++i) paint(i, i <= visibleBlocks ? litFill : offFill);
   if (progressTimer || position_ != 0) paintWindow();
 }
 
