@@ -205,6 +205,14 @@ void LevelScene::resolve(int first, int second, bool match) {
 void LevelScene::successSequence() {
   cleared_ = true;
   firstCard_ = 0;
+  // The last pair's delay can end while the player is already leaving (restart, home or next
+  // tapped on the pause panel): the win is kept, but no success panel may open over the scene
+  // that comes next.
+  if (rt_.scenes.transitionRunning()) {
+    log("won while leaving the level");
+    saveProgress();
+    return;
+  }
   if (def_.fifthLevel) {
     if (progressBarBorder_) progressBarBorder_->isVisible = false;
     if (progressBar_) progressBar_->group->isVisible = false;

@@ -2,6 +2,7 @@
 #include "platform/audio.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "platform/clock.h"
 
@@ -31,7 +32,16 @@ SoundRef Audio::loadSound(const std::string& path) {
   auto s = std::make_shared<Sound>();
   s->path = path;
   const std::string full = resourceDir_.empty() ? path : resourceDir_ + "/" + path;
-  if (!backend_.load(*s, full)) s->missing = true;
+  if (!backend_.load(*s, full)) {
+    s->missing = true;
+    if (log_) {
+      std::error_code ec;
+      const char* why = !std::filesystem::is_regular_file(full, ec) ? "no such file"
+                        : std::filesystem::file_size(full, ec) == 0 ? "empty file"
+                                                                    : "not a sound that can be decoded";
+      log_("sound missing: " + path + " (" + why + "), played silently");
+    }
+  }
   if (s->durationMs < 1) s->durationMs = 1;
   cache_[path] = s;
   return s;

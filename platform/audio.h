@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -80,6 +81,8 @@ class Audio {
   std::vector<ChannelInfo> channels() const;  // every channel 1..kChannels
   ChannelInfo channel(int ch) const;
   std::size_t loadedSoundCount() const;
+  // Where a sound that cannot be loaded is reported (once per path: the silent sound is cached).
+  void setLogger(std::function<void(const std::string&)> log) { log_ = std::move(log); }
   // Let channels whose sound ran out become free (called by the loop).
   void update();
 
@@ -94,6 +97,7 @@ class Audio {
   AudioBackend& backend_;
   std::string resourceDir_;
   double volume_ = 1;
+  std::function<void(const std::string&)> log_;
   std::map<std::string, SoundRef> cache_;
   Chan chans_[kChannels + 1];
 };

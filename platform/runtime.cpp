@@ -19,6 +19,7 @@ Runtime::Runtime(Backend& backend, const RuntimeOptions& opts)
   system.setEcho(opts.echoLog);
   system.setRandom(std::make_unique<DefaultRandom>(opts.seed));
   system.attach(&calls, [this](std::function<void()> fn) { post(std::move(fn)); });
+  audio.setLogger([this](const std::string& line) { system.log(line); });
 }
 
 Runtime::~Runtime() = default;

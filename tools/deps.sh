@@ -7,6 +7,7 @@ packages=(
   libsqlite3-dev libfontconfig-dev libcairo2-dev libmp3lame-dev
   fonts-league-spartan fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,228 @@
+// The game on the SDL backend under stress: no audio device, undecodable files, and the texture cache over long play.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "app/app.h"
+#include "app/cli.h"
+#include "engine/level_scene.h"
+#include "platform/sdl/backend.h"
+#include "platform/sdl/renderer.h"
+#include "tests/stress/stress_run.h"
+
+namespace zumbelo::stress {
+namespace {
+
+namespace fs = std::filesystem;
+
+class Folder {
+ public:
+  Folder() {
+    static std::atomic<int> counter{0};
+    path_ = fs::temp_directory_path() / ("zb-stress-sdl-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::remove_all(path_);
+    fs::create_directories(path_);
+  }
+  ~Folder() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  std::string str() const { return path_.string(); }
+  std::string file(const std::string& n) const { return (path_ / n).string(); }
+
+ private:
+  fs::path path_;
+};
+
+// The whole game on the SDL backend, drawn by the software renderer into a small surface.
+class SdlGame {
+ public:
+  SdlGame(const std::string& preset, const std::string& resources)
+      : backend(resources), rt(backend, options(preset, resources)) {
+    backend.attach(rt);
+    surface = SDL_CreateRGBSurfaceWithFormat(0, 384, 512, 32, SDL_PIXELFORMAT_ARGB8888);
+    sdlRenderer = SDL_CreateSoftwareRenderer(surface);
+    renderer = std::make_unique<platform::sdl::Renderer>(sdlRenderer, backend.fonts());
+    app = std::make_unique<App>(rt);
+    rt.advance(3500);
+  }
+  ~SdlGame() {
+    app.reset();
+    renderer.reset();
+    SDL_DestroyRenderer(sdlRenderer);
+    SDL_FreeSurface(surface);
+  }
+  platform::RuntimeOptions options(const std::string& preset, const std::string& resources) {
+    platform::RuntimeOptions o = optionsFor(preset, 1, docs.str(), resources);
+    return o;
+  }
+
+  void draw() { renderer->draw(rt); }
+  LevelScene* level() { return dynamic_cast<LevelScene*>(rt.scenes.scene(rt.scenes.currentSceneName())); }
+  int logCount(const std::string& needle) {
+    int n = 0;
+    for (const auto& l : rt.system.logLines())
+      if (l.find(needle) != std::string::npos) ++n;
+    return n;
+  }
+
+  // Runs the clock in steps, drawing a frame at each.
+  void play(std::int64_t ms, std::int64_t frame = 250) {
+    for (std::int64_t t = 0; t < ms; t += frame) {
+      rt.advance(std::min(frame, ms - t));
+      draw();
+    }
+  }
+  void enter(const std::string& scene) {
+    rt.scenes.gotoScene(scene, "fade", 250);
+    play(1000);
+  }
+  // Every pair turned through the rules of play, a frame drawn between turns.
+  void win() {
+    LevelScene* lv = level();
+    ASSERT_NE(lv, nullptr);
+    std::map<std::string, std::vector<int>> byName;
+    for (int s = 1; s <= lv->board().size(); ++s) byName[lv->board().myName(s)].push_back(s);
+    platform::TouchEvent e;
+    e.phase = platform::Phase::Began;
+    for (const auto& [name, slots] : byName) {
+      lv->game(slots.at(0), e);
+      lv->game(slots.at(1), e);
+      rt.runPending();
+      draw();
+      play(kResolutionDelayMs + 50);
+    }
+    play(1000);
+    ASSERT_EQ(rt.scenes.overlayParams()["data"], "Success");
+  }
+  // Taps the shown overlay button with this image.
+  bool tapOverlay(const std::string& path) {
+    platform::Bounds b;
+    bool found = false;
+    rt.display.forEach([&](const platform::DisplayObject& o, int) {
+      auto img = dynamic_cast<const platform::Image*>(&o);
+      if (!found && img && img->path() == path && o.isShown() && o.hasTouchListener() && rt.scenes.ownerOf(o) == "pause") {
+        b = o.contentBounds();
+        found = true;
+      }
+    });
+    if (found) {
+      rt.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
+      play(1500);
+    }
+    return found;
+  }
+  void home() {
+    const std::string path = overlayButtons(app->game().layout()).home;
+    for (int i = 0; i < 24 && !tapOverlay(path); ++i) play(500);  // a won theme shows its panel late
+    rt.scenes.gotoScene("menu", "fade", 250);
+    play(2000);
+  }
+
+  Folder docs;
+  platform::sdl::SdlBackend backend;
+  platform::Runtime rt;
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  std::unique_ptr<platform::sdl::Renderer> renderer;
+  std::unique_ptr<App> app;
+};
+
+// First in this file: SDL's audio must not have been opened by an earlier test in the process.
+TEST(SdlStress, WithNoAudioDeviceTheGameRunsSilentSaysSoOnceAndStaysPlayable) {
+  ::setenv("SDL_AUDIODRIVER", "no-such-audio-driver", 1);
+  SdlGame g("iphone", ZUMBELO_TEST_RESOURCES);
+  ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+  EXPECT_TRUE(g.backend.sdlAudio().silent());
+  EXPECT_EQ(g.rt.scenes.currentSceneName(), "menu");
+  g.enter("Sea_level1");
+  g.win();
+  g.home();
+  g.enter("Sea_level2");
+  ASSERT_NE(g.level(), nullptr);
+  g.play(static_cast<std::int64_t>(g.level()->definition().timeLimit) * kCountdownTickMs + 500, 1000);
+  EXPECT_EQ(g.rt.scenes.overlayParams()["data"], "TimeOver");
+  EXPECT_EQ(g.logCount("no audio device"), 1);
+  EXPECT_EQ(g.logCount("sound missing"), 0) << "the files are there; only the device is not";
+}
+
+TEST(SdlStress, UndecodableSoundsAndPicturesAreLoggedOnceAndPlayGoesOn) {
+  Folder res;
+  fs::copy(ZUMBELO_TEST_RESOURCES, res.str(), fs::copy_options::recursive);
+  // Files whose names and headers look right but whose contents no decoder takes.
+  auto spoil = [&](const std::string& rel, std::size_t keep) {
+    const std::string f = res.file(rel);
+    std::ifstream in(f, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    bytes = bytes.substr(0, std::min(keep, bytes.size())) + std::string(4096, '\x5a');
+    std::ofstream(f, std::ios::binary | std::ios::trunc) << bytes;
+  };
+  spoil(kSuccessMusic, 0);
+  spoil(kTurnSound, 0);
+  std::string card, cardName;
+  {
+    // The picture of the first card on this screen, as the display picks it.
+    SdlGame probe("iphone", res.str());
+    probe.enter("Sea_level1");
+    ASSERT_NE(probe.level(), nullptr);
+    card = probe.level()->board().card(1)->resolvedPath();
+    cardName = probe.level()->board().card(1)->path();
+  }
+  spoil(card, 33);  // the PNG signature and the size header survive, the pixels do not
+
+  SdlGame g("iphone", res.str());
+  g.enter("Sea_level1");
+  g.win();
+  g.home();
+  g.enter("Sea_level1");
+  g.win();
+  g.home();
+  EXPECT_EQ(g.logCount(std::string("sound missing: ") + kSuccessMusic + " (not a sound that can be decoded)"), 1);
+  EXPECT_EQ(g.logCount(std::string("sound missing: ") + kTurnSound + " (not a sound that can be decoded)"), 1);
+  EXPECT_EQ(g.logCount("image missing: " + cardName), 1);
+  EXPECT_EQ(g.logCount(cardName), 1) << "one line for the picture, whoever finds it out";
+}
+
+// Textures are made for what a frame draws and dropped once a frame no longer draws them: back on
+// the menu after any number of visits, the cache holds what the menu alone needs.
+TEST(SdlStress, CachedTexturesReturnToTheMenuLevelAfterEveryVisit) {
+  for (const char* preset : {"ipad", "iphone"}) {
+    SCOPED_TRACE(preset);
+    SdlGame g(preset, ZUMBELO_TEST_RESOURCES);
+    g.play(1000);
+    const std::size_t textures = g.renderer->cachedTextures(), texts = g.renderer->cachedTexts();
+    ASSERT_GT(textures, 0u);
+    int visits = 0;
+    for (const auto& def : allLevelDefinitions()) {
+      SCOPED_TRACE(def.sceneName());
+      g.enter(def.sceneName());
+      ASSERT_NE(g.level(), nullptr);
+      if (visits % 2 == 0) {
+        g.win();
+      } else {
+        g.play(static_cast<std::int64_t>(def.timeLimit) * kCountdownTickMs + 500, 1000);
+        ASSERT_EQ(g.rt.scenes.overlayParams()["data"], "TimeOver");
+      }
+      // (A won fifth level ends on the theme's full-screen animation instead.)
+      if (!def.fifthLevel) {
+        EXPECT_GT(g.renderer->cachedTextures(), textures) << "the level drew pictures of its own";
+      }
+      g.home();
+      ASSERT_EQ(g.rt.scenes.currentSceneName(), "menu");
+      EXPECT_EQ(g.renderer->cachedTextures(), textures);
+      EXPECT_EQ(g.renderer->cachedTexts(), texts);
+      ++visits;
+    }
+    EXPECT_EQ(visits, 25);
+  }
+}
+
+}  // namespace
+}  // namespace zumbelo::stress
