@@ -321,8 +321,8 @@ class PauseScene : public platform::Scene {
 
   bool forRestart(const TouchEvent& e) {
     if (e.phase != Phase::Ended) return true;
-    platform::Timers::cancel(game_.Timer2);
     rt_.scenes.hideOverlay("fade", kOverlayFade);
+    platform::Timers::cancel(game_.Timer2);
     rt_.scenes.gotoScene("reload", "fade", 250);
     pauseGroup->isVisible = false;
     return true;

@@ -76,7 +76,12 @@ struct StandInServices::Impl {
   Impl(CallLog& l, System& s, std::function<void(std::function<void()>)> p) : log(l), system(s), post(std::move(p)) {}
 
   void record(const std::string& service, const std::string& call, std::vector<std::string> args) {
-    system.log("[" + service + "] " + call + (args.empty() ? "" : " " + joined(args)));
+    record(service, call, args, args);
+  }
+  // `shown` is what the console gets when the arguments carry configuration inside free text.
+  void record(const std::string& service, const std::string& call, std::vector<std::string> args,
+              const std::vector<std::string>& shown) {
+    system.log("[" + service + "] " + call + (shown.empty() ? "" : " " + joined(shown)));
     log.record({service, call, std::move(args)});
   }
   void later(std::function<void()> fn) {
@@ -166,7 +171,10 @@ struct StandInServices::Impl {
     Impl* impl;
     explicit Tw(Impl* i) : impl(i) {}
     void tweet(const TwitterDelegate& delegate, const std::vector<std::string>& request) override {
-      impl->record("twitter", "tweet", request);
+      // A status may name a configured address, so the console gets parameter names only.
+      std::vector<std::string> shown = request;
+      for (std::size_t i = 3; i < shown.size(); ++i) shown[i] = shown[i].substr(0, shown[i].find('=')) + "=...";
+      impl->record("twitter", "tweet", request, shown);
       const std::string outcome = impl->nextTwitter();
       const std::string kind = request.empty() ? std::string() : request.front();
       impl->later([delegate, outcome, kind] {

@@ -508,8 +508,10 @@ TEST(OverlayShowings, LoadTimeServiceSetUpPerPlatformWithoutLeakingConfiguration
     w.h.tapObject(w.shown(p.moreGames));
     w.h.advance(100);
     for (const auto& [key, value] : kConfig) {
-      if (key == "facebookPageUrl" || key == "twitterPageUrl") continue;  // addresses, not identifiers
+      // The page addresses are configuration too: never on the console.
       for (const auto& line : w.rt().system.logLines()) EXPECT_EQ(line.find(value), std::string::npos) << line;
+      // The services themselves must be handed the addresses (opened, and written into the post).
+      if (key == "facebookPageUrl" || key == "twitterPageUrl") continue;
       for (const auto& call : w.rt().calls.all())
         EXPECT_FALSE(anyArgContains(call, value)) << call.service << "." << call.call;
     }
