@@ -37,8 +37,6 @@ std::string Settings::upperAscii(const std::string& s) {
 }
 
 Settings::Settings(platform::System& system) : system_(system) {
-  memory_["numPlayers"] = 2.0;
-
   const std::string path = system_.pathForFile("settings.db", true);
   system_.log("settings store: " + path);
 
@@ -62,6 +60,8 @@ Settings::Settings(platform::System& system) : system_(system) {
     }
   }
 
+  // The in-memory table starts afresh each run, whether or not the file could be opened.
+  memory_["numPlayers"] = 2.0;
   exitListener_ = system_.addExitListener([this] { close(); });
 }
 
