@@ -22,14 +22,11 @@ void BM_PlayAllLevelsHeadless(benchmark::State& state) {
   double virtualSeconds = 0;
   for (auto _ : state) {
     const auto t0 = Clock::now();
-    auto h = std::make_unique<platform::Harness>(runtimeOptions(preset, ""));
-    auto app = std::make_unique<App>(h->rt());
-    Player player(h->rt(), app->game(), h->random());
-    player.advance(3500);
+    auto run = std::make_unique<play::BootedGame>(runtimeOptions(preset, ""));  // through the splash
+    Player player(run->rt(), run->game(), run->h.random());
     const int won = player.playAll();
-    virtualSeconds = static_cast<double>(h->rt().clock.now()) / 1000;
-    app.reset();
-    h.reset();
+    virtualSeconds = static_cast<double>(run->rt().clock.now()) / 1000;
+    run.reset();
     const double wall = std::chrono::duration<double>(Clock::now() - t0).count();
     state.SetIterationTime(wall - player.thinkSeconds());
     if (won != 25) {

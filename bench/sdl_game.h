@@ -5,11 +5,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <unistd.h>
 
 #include "app/app.h"
 #include "bench/player.h"
@@ -17,6 +15,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/renderer.h"
+#include "tests/common/temp_dir.h"
 
 namespace zumbelo::bench {
 
@@ -28,31 +27,11 @@ inline void contentOutputSize(const platform::ScreenInfo& s, int& w, int& h) {
   h = static_cast<int>(std::lround(s.pixelHeight / k));
 }
 
-// A private, empty documents folder for one run, removed with it.
-class ScratchDir {
- public:
-  explicit ScratchDir(const std::string& tag) {
-    static int counter = 0;
-    path_ = std::filesystem::temp_directory_path() /
-            ("zb-bench-" + tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~ScratchDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string str() const { return path_.string(); }
-
- private:
-  std::filesystem::path path_;
-};
-
 // Backend, runtime and renderer, booted to the splash's first frame by `boot()`. `target` null:
 // an off-screen software surface at the content size; else the renderer of a real window.
 struct SdlGame {
   explicit SdlGame(const std::string& preset, SDL_Renderer* target = nullptr)
-      : docs("docs"), opts(runtimeOptions(preset, docs.str())), backend(opts.resourceDir), rt(backend, opts) {
+      : docs("zb-bench-docs"), opts(runtimeOptions(preset, docs.str())), backend(opts.resourceDir), rt(backend, opts) {
     backend.attach(rt);
     auto scripted = std::make_unique<platform::ScriptedRandom>(opts.seed);
     random = scripted.get();
@@ -91,7 +70,7 @@ struct SdlGame {
     else SDL_RenderPresent(sdlRenderer);
   }
 
-  ScratchDir docs;
+  zbtest::TempDir docs;  // a private, empty documents folder for the run
   platform::RuntimeOptions opts;
   platform::sdl::SdlBackend backend;
   platform::Runtime rt;

@@ -1,41 +1,17 @@
 // Test helpers for the start-up and menu tests: a temporary documents folder and a game on a harness.
 #pragma once
 
-#include <atomic>
-#include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "app/game.h"
 #include "app/startup.h"
 #include "platform/headless/harness.h"
+#include "tests/common/temp_dir.h"
 
 namespace zumbelo::testing {
 
-// A fresh folder under the system's temp folder, removed with everything in it at the end.
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("zumbelo-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::filesystem::path& path() const { return path_; }
-  std::string str() const { return path_.string(); }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  std::filesystem::path path_;
-};
+using zbtest::TempDir;
 
 inline std::string testResources() {
 #ifdef ZUMBELO_TEST_RESOURCES

@@ -11,7 +11,6 @@
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -43,21 +42,10 @@ void ignoreSigpipe() {
 
 }  // namespace
 
-TempDir::TempDir() {
-  std::string tmpl = (std::filesystem::temp_directory_path() / "zumbelo-e2e-XXXXXX").string();
-  if (!mkdtemp(tmpl.data())) throw std::runtime_error("mkdtemp failed: " + std::string(std::strerror(errno)));
-  path_ = tmpl;
-}
-
-TempDir::~TempDir() {
-  std::error_code ec;
-  std::filesystem::remove_all(path_, ec);
-}
-
 GameProcess::GameProcess(const LaunchOptions& opts) {
   ignoreSigpipe();
   if (opts.dataDir.empty()) throw std::runtime_error("GameProcess needs a data folder");
-  logPath_ = logDir_.path() + "/stderr.log";
+  logPath_ = logDir_.file("stderr.log");
 
   std::vector<std::string> args = {ZUMBELO_EXECUTABLE, "--headless", "--script",    opts.script,
                                    "--data-dir",       opts.dataDir, "--resources", ZUMBELO_TEST_RESOURCES};

@@ -10,22 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "tests/common/temp_dir.h"
 #include "tests/e2e/json.h"
 
 namespace e2e {
 
 // A temporary folder removed when the object goes: the documents folder of one or more runs.
-class TempDir {
- public:
-  TempDir();
-  ~TempDir();
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  const std::string& path() const { return path_; }
-
- private:
-  std::string path_;
-};
+using zbtest::TempDir;
 
 struct LaunchOptions {
   std::string device = "iphone";  // a --device preset; empty to leave it out

@@ -26,9 +26,15 @@ void enterSeaLevel1AtEntry(GameProcess& game, const std::string& randomValues = 
 
 Json shownOne(const Json& dump, const std::string& suffix) { return only(shownWithPathSuffix(dump, suffix), suffix); }
 
+// Lets the level's 40 seconds run out and the overlay fade in; what the screen shows then.
+Json runToTimeOver(GameProcess& game) {
+  game.advance(40000 + kOverlayFadeMs);
+  return game.dump();
+}
+
 TEST(OverlayTest, PauseFreezesTheCountdownAndResumeRunsOnToTimeOverAtTheLimit) {
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   enterSeaLevel1AtEntry(game);
   EXPECT_EQ(litBlocks(game.dump(), "Sea_level1"), 20);
   game.advance(5500);  // tick 5 came at 5000: 18 blocks
@@ -107,14 +113,13 @@ TEST(OverlayTest, PauseFreezesTheCountdownAndResumeRunsOnToTimeOverAtTheLimit) {
 
 TEST(OverlayTest, RestartGoesThroughReloadToAFreshLevelWithAFullCountdown) {
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   enterSeaLevel1AtEntry(game, "1 1 1 1 1 1 1 1");
   // Turn one card so the old attempt leaves a trace that a fresh level must not have.
   const auto first = boardOf(game.dump(), "Sea_level1");
   ASSERT_EQ(fieldText(first[0].card, "myName"), "Sea/iPhone/1");
   game.tapCentre(*first[0].cover);
-  game.advance(40000 + kOverlayFadeMs);
-  const Json over = game.dump();
+  const Json over = runToTimeOver(game);
   ASSERT_TRUE(hasShownText(over, "TimeOver"));
 
   game.send("random 99 99 99 99 99 99 99 99");
@@ -163,18 +168,15 @@ class TwitterTest : public ::testing::TestWithParam<TwitterCase> {};
 TEST_P(TwitterTest, TheTweetItsAlertAndSeeMore) {
   const TwitterCase& c = GetParam();
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   enterSeaLevel1AtEntry(game);
-  game.advance(40000 + kOverlayFadeMs);
-  const Json over = game.dump();
+  const Json over = runToTimeOver(game);
   ASSERT_TRUE(hasShownText(over, "TimeOver"));
   game.calls();  // only what the tap brings from here on
 
   game.send("time " + std::to_string(c.hh) + " " + std::to_string(c.mm) + " " + std::to_string(c.ss));
   game.send(std::string("twitter ") + c.outcome);
-  Json twitter;
-  for (const Json& b : byKind(over, "button", "pause"))
-    if (b["path"].strOr() == "PauseSceneImages/iPhone/twitter-btn.png") twitter = b;
+  const Json twitter = overlayButtonOf(over, "PauseSceneImages/iPhone/twitter-btn.png");
   ASSERT_TRUE(twitter.isObject());
   game.tapCentre(twitter);
   const Json calls = game.calls()["calls"];
@@ -241,14 +243,11 @@ class FacebookTest : public ::testing::TestWithParam<FacebookCase> {};
 TEST_P(FacebookTest, EachTapLogsInAndOpensThePageUnlessCancelled) {
   const FacebookCase& c = GetParam();
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   enterSeaLevel1AtEntry(game);
-  game.advance(40000 + kOverlayFadeMs);
-  const Json over = game.dump();
+  const Json over = runToTimeOver(game);
   ASSERT_TRUE(hasShownText(over, "TimeOver"));
-  Json facebook;
-  for (const Json& b : byKind(over, "button", "pause"))
-    if (b["path"].strOr() == "PauseSceneImages/iPhone/facebook-btn.png") facebook = b;
+  const Json facebook = overlayButtonOf(over, "PauseSceneImages/iPhone/facebook-btn.png");
   ASSERT_TRUE(facebook.isObject());
   game.calls();
 
@@ -294,17 +293,11 @@ INSTANTIATE_TEST_SUITE_P(Phases, FacebookTest,
 
 TEST(OverlayTest, TheLastPairClearedUnderThePauseOverlayEndsInSuccess) {
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   enterSeaLevel1AtEntry(game, "1 1 1 1 1 1 1 1");
   const auto board = boardOf(game.dump(), "Sea_level1");
   ASSERT_EQ(board.size(), 8u);
-  for (int k = 0; k < 6; k += 2) {
-    game.tapCentre(*board[static_cast<std::size_t>(k)].cover);
-    game.tapCentre(*board[static_cast<std::size_t>(k + 1)].cover);
-    game.advance(kPairDelayMs + 50);
-  }
-  game.tapCentre(*board[6].cover);
-  game.tapCentre(*board[7].cover);
+  turnPairsInDealOrder(game, board);
   game.advance(500);
   game.tapCentre(only(byPath(game.dump(), "PauseSceneImages/iPhone/pause-btn.png"), "the pause button"));
   game.advance(kOverlayFadeMs);
@@ -325,7 +318,7 @@ TEST(OverlayTest, TheLastPairClearedUnderThePauseOverlayEndsInSuccess) {
 
 TEST(OverlayTest, LeavingDuringAPendingPairLeavesNothingBehind) {
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   enterSeaLevel1AtEntry(game, "1 1 1 1 1 1 1 1");
   const auto board = boardOf(game.dump(), "Sea_level1");
   ASSERT_EQ(board.size(), 8u);
@@ -369,7 +362,7 @@ TEST_P(ThemeCompleteTest, WinningSeaLevel5PlaysTheAnimationThenThePanelLeadsToTh
   const ThemeCompleteCase& c = GetParam();
   const std::string folder = std::string("PauseSceneImages/") + c.layout + "/";
   TempDir dir;
-  GameProcess game({c.device, dir.path(), {}});
+  GameProcess game({c.device, dir.str(), {}});
   game.advance(kSplashMs);
   tapSceneButton(game, "Theme1");
   tapSceneButton(game, "Sea_level1");

@@ -73,6 +73,27 @@ inline std::vector<Slot> boardOf(const Json& dump, const std::string& level) {
   return slots;
 }
 
+// With every draw of the deal giving the lowest index, slots k and k + 1 hold one picture: turns
+// every pair but the last in slot order, waiting each one out, then turns the last pair and
+// returns at once, so that the test can watch its delay before the win.
+inline void turnPairsInDealOrder(GameProcess& game, const std::vector<Slot>& board) {
+  for (std::size_t k = 0; k + 2 < board.size(); k += 2) {
+    game.tapCentre(*board[k].cover);
+    game.tapCentre(*board[k + 1].cover);
+    game.advance(kPairDelayMs + 50);
+  }
+  game.tapCentre(*board[board.size() - 2].cover);
+  game.tapCentre(*board[board.size() - 1].cover);
+}
+
+// The overlay's button with this image (the last such in draw order), null when there is none.
+inline Json overlayButtonOf(const Json& dump, const std::string& path) {
+  Json found;
+  for (const Json& b : byKind(dump, "button", "pause"))
+    if (b["path"].strOr() == path) found = b;
+  return found;
+}
+
 inline bool inside(const Json& o, double x, double y) {
   return std::fabs(x - o["x"].number()) <= o["width"].number() / 2 &&
          std::fabs(y - o["y"].number()) <= o["height"].number() / 2;

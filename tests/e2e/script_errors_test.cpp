@@ -23,7 +23,7 @@ TEST_P(ScriptErrorTest, ExitsNonZeroNamingTheLine) {
   // Line 1 a comment, 2 blank, 3 a query answered before the fault, 4 a command, 5 the bad line,
   // 6 a query that must never be answered.
   const std::string script = std::string("# start\n\nscene\nadvance 10\n") + GetParam().line + "\nscene\nquit\n";
-  const ScriptRun run = runScript(script, {"iphone", dir.path(), {}});
+  const ScriptRun run = runScript(script, {"iphone", dir.str(), {}});
   EXPECT_NE(run.status, 0);
   EXPECT_LT(run.status, 128) << "an error exit, not a crash";
   EXPECT_NE(run.log.find("script:5:"), std::string::npos) << run.log;
@@ -48,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ScriptTest, AGoodScriptFromAFileExitsZeroAndAnswersEachQueryOnce) {
   TempDir dir;
-  const std::string path = dir.path() + "/walk.txt";
+  const std::string path = dir.file("walk.txt");
   {
     FILE* f = std::fopen(path.c_str(), "w");
     ASSERT_NE(f, nullptr);
@@ -56,7 +56,7 @@ TEST(ScriptTest, AGoodScriptFromAFileExitsZeroAndAnswersEachQueryOnce) {
     std::fclose(f);
   }
   TempDir data;
-  LaunchOptions o{"iphone", data.path(), {}};
+  LaunchOptions o{"iphone", data.str(), {}};
   o.script = path;  // standard input stays empty
   const ScriptRun run = runScript("", o);
   EXPECT_EQ(run.status, 0) << run.log;

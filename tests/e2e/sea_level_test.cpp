@@ -33,7 +33,7 @@ class DealTest : public ::testing::TestWithParam<DealCase> {};
 TEST_P(DealTest, TheScriptedRandomSourceDecidesTheDeal) {
   const DealCase& c = GetParam();
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   enterSeaLevel1(game, c.random);
   const Json dump = game.dump();
   const auto board = boardOf(dump, "Sea_level1");
@@ -71,19 +71,13 @@ INSTANTIATE_TEST_SUITE_P(Sea, DealTest,
 TEST(SeaLevelTest, AWinOpensTheNextLevelAndTheProgressSurvivesARestart) {
   TempDir dir;
   {
-    GameProcess game({"iphone", dir.path(), {}});
+    GameProcess game({"iphone", dir.str(), {}});
     enterSeaLevel1(game, "1 1 1 1 1 1 1 1");
 
     // Three pairs, then the last one by hand to see the 1250 ms before the win.
     const auto board = boardOf(game.dump(), "Sea_level1");
     ASSERT_EQ(board.size(), 8u);
-    for (int k = 0; k < 6; k += 2) {
-      game.tapCentre(*board[static_cast<std::size_t>(k)].cover);
-      game.tapCentre(*board[static_cast<std::size_t>(k + 1)].cover);
-      game.advance(kPairDelayMs + 50);
-    }
-    game.tapCentre(*board[6].cover);
-    game.tapCentre(*board[7].cover);
+    turnPairsInDealOrder(game, board);
     game.advance(kPairDelayMs - 1);
     EXPECT_TRUE(game.scene()["overlay"].isNull()) << "the pair stays up for 1250 ms";
     const Json up = game.dump();
@@ -151,7 +145,7 @@ TEST(SeaLevelTest, AWinOpensTheNextLevelAndTheProgressSurvivesARestart) {
     game.kill();
   }
   {
-    GameProcess game({"iphone", dir.path(), {}});
+    GameProcess game({"iphone", dir.str(), {}});
     game.advance(kSplashMs);
     tapSceneButton(game, "Theme1");
     const Json theme = game.dump();
@@ -166,7 +160,7 @@ TEST(SeaLevelTest, AWinOpensTheNextLevelAndTheProgressSurvivesARestart) {
 
 TEST(SeaLevelTest, TouchesOnALockedLevelButtonGoNowhere) {
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   game.advance(kSplashMs);
   tapSceneButton(game, "Theme1");
   for (int k = 2; k <= 5; ++k) tapSceneButton(game, "Sea_level" + std::to_string(k));
@@ -187,7 +181,7 @@ class EveryThemeTest : public ::testing::TestWithParam<std::tuple<ThemeCase, con
 TEST_P(EveryThemeTest, EveryLevelCanBeWonInTurn) {
   const auto& [theme, device] = GetParam();
   TempDir dir;
-  GameProcess game({device, dir.path(), {}});
+  GameProcess game({device, dir.str(), {}});
   game.advance(kSplashMs);
   tapSceneButton(game, theme.screen);
   for (int level = 1; level <= 5; ++level) {

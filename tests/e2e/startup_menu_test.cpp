@@ -28,7 +28,7 @@ class StartupTest : public ::testing::TestWithParam<DeviceCase> {};
 LaunchOptions launch(const DeviceCase& c, const TempDir& dir) {
   LaunchOptions o;
   o.device = "";
-  o.dataDir = dir.path();
+  o.dataDir = dir.str();
   o.extraArgs = c.args;
   return o;
 }
@@ -148,7 +148,7 @@ TEST(MenuTest, EachThemeButtonFadesToItsScreenAndBackReturnsToTheMenu) {
                           {"Theme4", "Toy_level1"},
                           {"Theme5", "Flower_level1"}};
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   game.advance(kSplashMs);
   for (const Theme& t : themes) {
     SCOPED_TRACE(t.screen);
@@ -195,7 +195,7 @@ TEST(MenuTest, EachThemeButtonFadesToItsScreenAndBackReturnsToTheMenu) {
 
 TEST(MenuTest, ADoubleTapStartsOneSceneChange) {
   TempDir dir;
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   game.advance(kSplashMs);
   const Json sea = only(byField(game.dump(), "scene", "Theme1"), "the Sea button");
   game.tapCentre(sea);
@@ -222,7 +222,7 @@ TEST(MenuTest, SoundSwitchMutesAndItsStateSurvivesARestart) {
   TempDir dir;
   auto switchOf = [](GameProcess& g) { return only(byKind(g.dump(), "switch", "menu"), "the sound switch"); };
   {
-    GameProcess game({"iphone", dir.path(), {}});
+    GameProcess game({"iphone", dir.str(), {}});
     game.advance(kSplashMs);
     const Json sw = switchOf(game);
     EXPECT_EQ(fieldText(sw, "isOn"), "false");
@@ -238,7 +238,7 @@ TEST(MenuTest, SoundSwitchMutesAndItsStateSurvivesARestart) {
     EXPECT_EQ(game.finish(/*sendQuit=*/false), 0);
   }
   {
-    GameProcess game({"iphone", dir.path(), {}});
+    GameProcess game({"iphone", dir.str(), {}});
     game.advance(kSplashMs);
     // Silent from the menu's creation on, the menu music included.
     const Json audio = game.audio();
@@ -252,7 +252,7 @@ TEST(MenuTest, SoundSwitchMutesAndItsStateSurvivesARestart) {
     EXPECT_EQ(game.finish(), 0);
   }
   {
-    GameProcess game({"iphone", dir.path(), {}});
+    GameProcess game({"iphone", dir.str(), {}});
     game.advance(kSplashMs);
     EXPECT_EQ(fieldText(switchOf(game), "isOn"), "false");
     EXPECT_EQ(game.audio()["volume"].number(), 1);
@@ -263,12 +263,12 @@ TEST(MenuTest, SoundSwitchMutesAndItsStateSurvivesARestart) {
 TEST(MenuTest, ASettingsFileThatIsNotADatabaseLeavesTheGamePlayable) {
   TempDir dir;
   {
-    std::FILE* f = std::fopen((dir.path() + "/settings.db").c_str(), "wb");
+    std::FILE* f = std::fopen(dir.file("settings.db").c_str(), "wb");
     ASSERT_NE(f, nullptr);
     for (int i = 0; i < 4096; ++i) std::fputc((i * 131 + 7) & 0xFF, f);
     std::fclose(f);
   }
-  GameProcess game({"iphone", dir.path(), {}});
+  GameProcess game({"iphone", dir.str(), {}});
   game.advance(kSplashMs);
   EXPECT_EQ(game.scene()["current"].strOr(), "menu");
   const Json sw = only(byKind(game.dump(), "switch", "menu"), "the sound switch");

@@ -3,9 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +13,8 @@
 #include "engine/level_scene.h"
 #include "engine/sea_levels.h"
 #include "platform/headless/harness.h"
+#include "tests/common/board_player.h"
+#include "tests/common/temp_dir.h"
 
 namespace zumbelo::testing {
 
@@ -44,15 +43,6 @@ class RecordingOverlay : public platform::Scene {
 
 class BlankScene : public platform::Scene {};
 
-inline std::string freshDocumentsDir() {
-  static int counter = 0;
-  auto dir = std::filesystem::temp_directory_path() /
-             ("zb-engine-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-  std::filesystem::remove_all(dir);
-  std::filesystem::create_directories(dir);
-  return dir.string();
-}
-
 inline platform::RuntimeOptions optionsFor(const TestDevice& d, const std::string& documents) {
   platform::RuntimeOptions o;
   o.screen.model = d.model;
@@ -68,7 +58,7 @@ inline platform::RuntimeOptions optionsFor(const TestDevice& d, const std::strin
 class LevelRun {
  public:
   explicit LevelRun(const TestDevice& device = kIPad)
-      : documents(freshDocumentsDir()), h(optionsFor(device, documents)), game(h.rt()) {
+      : documents(documentsDir.str()), h(optionsFor(device, documents)), game(h.rt()) {
     auto& rt = h.rt();
     const auto& s = rt.display.screen();
     rt.display.configure(s, contentAreaFor(classifyDevice(s.model, s.pixelWidth, s.pixelHeight)));
@@ -76,10 +66,6 @@ class LevelRun {
     registerLevelScenes(game, seaLevels());
     rt.scenes.registerScene("pause", [this](platform::Runtime&) { return std::make_unique<RecordingOverlay>(&overlays); });
     rt.scenes.registerScene("Theme1", [](platform::Runtime&) { return std::make_unique<BlankScene>(); });
-  }
-  ~LevelRun() {
-    std::error_code ec;
-    std::filesystem::remove_all(documents, ec);
   }
 
   platform::Runtime& rt() { return h.rt(); }
@@ -102,29 +88,16 @@ class LevelRun {
     return dynamic_cast<LevelScene*>(rt().scenes.scene(scene));
   }
 
-  // A point that lies on the given cover and on no other shown cover (nor the pause button).
-  bool pointOnlyOn(LevelScene* lv, int slot, double& px, double& py) const {
+  // A point on the given cover that nothing else could take (no other shown cover, nor the pause
+  // button), found whether or not the scenes take touches now: a test also taps where they must not.
+  bool pointOnlyOn(LevelScene* lv, int slot, double& px, double& py) {
     auto cover = lv->board().cover(slot);
     if (!cover) return false;
-    const platform::Bounds b = cover->contentBounds();
-    for (int iy = 1; iy < 10; ++iy) {
-      for (int ix = 1; ix < 10; ++ix) {
-        const double x = b.xMin + b.width() * ix / 10, y = b.yMin + b.height() * iy / 10;
-        bool alone = true;
-        for (int k = 1; k <= lv->board().size() && alone; ++k) {
-          auto other = lv->board().cover(k);
-          if (k == slot || !other || !other->isShown()) continue;
-          if (other->contentBounds().contains(x, y)) alone = false;
-        }
-        if (alone && lv->pauseBtn() && lv->pauseBtn()->contentBounds().contains(x, y)) alone = false;
-        if (alone) {
-          px = x;
-          py = y;
-          return true;
-        }
-      }
-    }
-    return false;
+    auto p = play::freePoint(play::touchTakers(rt(), play::SceneGate::Ignored), cover);
+    if (!p) return false;
+    px = p->x;
+    py = p->y;
+    return true;
   }
   // A tap (began then ended) on the part of the cover that no other cover shares.
   void tapCover(LevelScene* lv, int slot) {
@@ -155,7 +128,8 @@ class LevelRun {
     return h.backend().headlessAudio().events;
   }
 
-  std::string documents;
+  zbtest::TempDir documentsDir;
+  std::string documents;  // a test may put a file in the folder's place to see saving fail
   platform::Harness h;
   Game game;
   std::vector<platform::Params> overlays;  // the record of each showing of "pause"

@@ -15,7 +15,7 @@ const Color kRed{192, 0, 0, 255}, kBright{255, 0, 0, 255}, kClear{0, 0, 0, 0};
 
 class ProgressBarTest : public ::testing::Test {
  protected:
-  ProgressBarTest() : h(testing::optionsFor(testing::kIPad, testing::freshDocumentsDir())) {}
+  ProgressBarTest() : h(testing::optionsFor(testing::kIPad, docs.str())) {}
   ProgressBarRef levelBar() { return createProgressBar(h.rt(), 320, 18, 20, kRed, kBright, kClear); }
   Fill fillOf(const ProgressBarRef& bar, int block) { return bar->blocks.at(block - 1)->fill; }
   std::string fillName(const ProgressBarRef& bar, int block) {
@@ -36,6 +36,7 @@ class ProgressBarTest : public ::testing::Test {
     }
     return s;
   }
+  zbtest::TempDir docs;
   platform::Harness h;
 };
 

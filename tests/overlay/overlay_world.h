@@ -2,7 +2,6 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -14,6 +13,7 @@
 #include "app/game.h"
 #include "overlay/overlay.h"
 #include "platform/headless/harness.h"
+#include "tests/common/temp_dir.h"
 
 namespace zumbelo::test {
 
@@ -44,25 +44,7 @@ inline const std::map<std::string, std::string> kConfig = {
     {"twitterPageUrl", "https://twitter.example/maker"},
 };
 
-// A directory that lives as long as the test.
-class TempDir {
- public:
-  TempDir() {
-    static int counter = 0;
-    path_ = fs::temp_directory_path() /
-            ("zb-overlay-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  const fs::path& path() const { return path_; }
-
- private:
-  fs::path path_;
-};
+using zbtest::TempDir;
 
 // Writes the start of a PNG file: enough for the headless backend to read the picture's size.
 inline void writePngHeader(const fs::path& file, int w, int h) {

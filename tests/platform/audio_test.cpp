@@ -21,9 +21,9 @@ PlayOptions po(int channel, int loops, std::int64_t fadeIn) {
 struct AudioWorld : World {
   const std::string bell = "Sound/Bonus Points variation [ bell ].mp3";
   AudioWorld() {
-    testing::writeWav(res.file("Sound/turn.wav"), 500);
-    testing::writeMp3(res.file(bell), 16000);  // 128 kbit/s: 1000 ms
-    testing::writeMp3(res.file("Sound/Playground Fun.mp3"), 32000);
+    testing::writeWav(res.newFile("Sound/turn.wav"), 500);
+    testing::writeMp3(res.newFile(bell), 16000);  // 128 kbit/s: 1000 ms
+    testing::writeMp3(res.newFile("Sound/Playground Fun.mp3"), 32000);
   }
   Audio& a() { return rt().audio; }
   const std::vector<std::string>& events() { return h.backend().headlessAudio().events; }

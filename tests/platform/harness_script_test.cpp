@@ -112,7 +112,7 @@ TEST(Harness, SceneAudioAndCallsJson) {
   w.h.advance(0);
   EXPECT_EQ(w.h.sceneJson(), "{\"current\":\"menu\",\"overlay\":\"pause\",\"previous\":null}");
 
-  testing::writeWav(w.res.file("Sound/a b [c].wav"), 300);
+  testing::writeWav(w.res.newFile("Sound/a b [c].wav"), 300);
   w.rt().audio.setVolume(0);
   PlayOptions po;
   po.channel = 2;

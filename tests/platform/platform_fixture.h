@@ -1,43 +1,17 @@
 // Shared helpers for the platform tests: a temporary resource folder with tiny image and sound files.
 #pragma once
 
-#include <atomic>
 #include <cstdint>
-#include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "platform/headless/harness.h"
+#include "tests/common/temp_dir.h"
 
 namespace platform::testing {
 
-class TempDir {
- public:
-  TempDir() {
-    static std::atomic<int> counter{0};
-    path_ = std::filesystem::temp_directory_path() /
-            ("zb-platform-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  TempDir(const TempDir&) = delete;
-  TempDir& operator=(const TempDir&) = delete;
-  std::string str() const { return path_.string(); }
-  std::string file(const std::string& rel) const {
-    auto p = path_ / rel;
-    std::filesystem::create_directories(p.parent_path());
-    return p.string();
-  }
-
- private:
-  std::filesystem::path path_;
-};
+using zbtest::TempDir;
 
 inline void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary);
@@ -119,7 +93,7 @@ struct World {
   Runtime& rt() { return h.rt(); }
   Display& d() { return h.rt().display; }
   std::string png(const std::string& rel, int w, int h) {
-    writePng(res.file(rel), w, h);
+    writePng(res.newFile(rel), w, h);
     return rel;
   }
 };

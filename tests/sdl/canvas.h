@@ -8,11 +8,11 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "platform/runtime.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/renderer.h"
+#include "tests/common/temp_dir.h"
 
 namespace zbtest {
 
@@ -48,26 +48,6 @@ class Canvas {
  private:
   SDL_Surface* surface_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
-};
-
-// A fresh folder under the system's temporary folder, removed afterwards.
-class TempDir {
- public:
-  explicit TempDir(const std::string& tag) {
-    path_ = std::filesystem::temp_directory_path() /
-            (tag + "-" + std::to_string(::getpid()) + "-" + std::to_string(counter()++));
-    std::filesystem::create_directories(path_);
-  }
-  ~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(path_, ec);
-  }
-  std::string str() const { return path_.string(); }
-  std::string file(const std::string& name) const { return (path_ / name).string(); }
-
- private:
-  static int& counter() { static int c = 0; return c; }
-  std::filesystem::path path_;
 };
 
 // Writes a PNG of `w` x `h` pixels; `paint` gives the colour (with alpha) of each pixel.

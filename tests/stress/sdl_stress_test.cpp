@@ -3,7 +3,6 @@
 
 #include <SDL.h>
 
-#include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,31 +13,13 @@
 #include "engine/level_scene.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/renderer.h"
+#include "tests/common/temp_dir.h"
 #include "tests/stress/stress_run.h"
 
 namespace zumbelo::stress {
 namespace {
 
 namespace fs = std::filesystem;
-
-class Folder {
- public:
-  Folder() {
-    static std::atomic<int> counter{0};
-    path_ = fs::temp_directory_path() / ("zb-stress-sdl-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
-  }
-  ~Folder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-  }
-  std::string str() const { return path_.string(); }
-  std::string file(const std::string& n) const { return (path_ / n).string(); }
-
- private:
-  fs::path path_;
-};
 
 // The whole game on the SDL backend, drawn by the software renderer into a small surface.
 class SdlGame {
@@ -125,7 +106,7 @@ class SdlGame {
     play(2000);
   }
 
-  Folder docs;
+  zbtest::TempDir docs;
   platform::sdl::SdlBackend backend;
   platform::Runtime rt;
   SDL_Surface* surface = nullptr;
@@ -153,7 +134,7 @@ TEST(SdlStress, WithNoAudioDeviceTheGameRunsSilentSaysSoOnceAndStaysPlayable) {
 }
 
 TEST(SdlStress, UndecodableSoundsAndPicturesAreLoggedOnceAndPlayGoesOn) {
-  Folder res;
+  zbtest::TempDir res;
   fs::copy(ZUMBELO_TEST_RESOURCES, res.str(), fs::copy_options::recursive);
   // Files whose names and headers look right but whose contents no decoder takes.
   auto spoil = [&](const std::string& rel, std::size_t keep) {

@@ -6,29 +6,23 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/cli.h"
 #include "engine/level_scene.h"
 #include "platform/headless/harness.h"
+#include "tests/common/board_player.h"
 
 namespace zumbelo::stress {
 
-// One preset per device class, as the command line names them.
-inline const char* const kPresets[5] = {"ipad", "iphone", "iphone5", "android-phone", "android-tablet"};
+using play::kPresets;
+using play::OverlayButtons;
+using play::overlayButtons;
 
 inline platform::RuntimeOptions optionsFor(const std::string& preset, std::uint64_t seed = 1,
                                            const std::string& documents = "", const std::string& resources = "") {
-  platform::RuntimeOptions o;
-  o.screen = *devicePreset(preset);
-  o.resourceDir = resources.empty() ? std::string(ZUMBELO_TEST_RESOURCES) : resources;
-  o.documentsDir = documents;
-  o.echoLog = false;
-  o.seed = seed;
-  return o;
+  return play::presetOptions(preset, resources.empty() ? std::string(ZUMBELO_TEST_RESOURCES) : resources, documents,
+                             seed);
 }
 
 // What the runtime holds alive; a visit to a level must hand all of it back.
@@ -42,21 +36,13 @@ inline std::ostream& operator<<(std::ostream& os, const LiveCounts& c) {
 }
 
 // The game booted through its splash onto the menu.
-class StressRun {
+class StressRun : public play::BootedGame {
  public:
   // Empty folders: a fresh documents folder, the built resources.
   explicit StressRun(const std::string& preset, std::uint64_t seed = 1, const std::string& documents = "",
                      const std::string& resources = "")
-      : h(optionsFor(preset, seed, documents, resources)), app(std::make_unique<App>(h.rt())), levels(allLevelDefinitions()) {
-    h.advance(3500);
-  }
-  platform::Harness h;
-  std::unique_ptr<App> app;
+      : BootedGame(optionsFor(preset, seed, documents, resources)), levels(allLevelDefinitions()) {}
   std::vector<LevelDefinition> levels;
-
-  platform::Runtime& rt() { return h.rt(); }
-  Game& game() { return app->game(); }
-  std::string current() { return rt().scenes.currentSceneName(); }
 
   // Log lines that contain `needle`.
   int logCount(const std::string& needle) {
@@ -138,18 +124,6 @@ struct CountBaselines {
     }
   }
 };
-
-// Overlay button images by layout (the small layout's restart button reuses the large image).
-struct OverlayButtons {
-  std::string resume, restart, home, next;
-};
-inline OverlayButtons overlayButtons(Layout l) {
-  if (l == Layout::Large)
-    return {"PauseSceneImages/iPad/resume-btn.png", "PauseSceneImages/iPad/restart-btn.png",
-            "PauseSceneImages/iPad/home-btn.png", "PauseSceneImages/iPad/next-btn.png"};
-  return {"PauseSceneImages/iPhone/resume-btn.png", "PauseSceneImages/iPad/restart-btn.png",
-          "PauseSceneImages/iPhone/home-btn.png", "PauseSceneImages/iPhone/next-btn.png"};
-}
 
 inline bool coverHidden(const std::shared_ptr<platform::Image>& cover) {
   return !cover || cover->isRemoved() || !cover->isVisible;
@@ -236,42 +210,14 @@ class Player {
   explicit Player(StressRun& run) : run_(run) {}
   int directTurns = 0;  // turns made without a clean tap point
 
-  // Whatever takes touches now, topmost first, by the display's own rule.
-  std::vector<platform::DisplayRef> takers() {
-    std::vector<platform::DisplayRef> all = run_.h.all(), out;
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-      const auto& o = *it;
-      const bool takes = o->hasTouchListener() || o->kind() == platform::Kind::Button || o->kind() == platform::Kind::Switch;
-      if (takes && !o->isRemoved() && o->canBeHit() && run_.rt().scenes.touchAllowed(*o)) out.push_back(o);
-    }
-    return out;
-  }
-
   // Turns the card of `slot` with one tap; `second`: one card is already face up.
   void turn(LevelScene* lv, int slot, bool second) {
     auto cover = lv->board().cover(slot);
     const platform::Bounds b = cover->contentBounds();
-    auto isCover = [&](const platform::DisplayRef& o) {
-      for (int s = 1; s <= lv->board().size(); ++s)
-        if (lv->board().cover(s) == o) return true;
-      return false;
-    };
-    const auto candidates = takers();
-    constexpr int n = 12;
-    for (int i = 0; i <= n * n; ++i) {
-      const double x = i == 0 ? (b.xMin + b.xMax) / 2 : b.xMin + b.width() * ((i - 1) % n + 0.5) / n;
-      const double y = i == 0 ? (b.yMin + b.yMax) / 2 : b.yMin + b.height() * ((i - 1) / n + 0.5) / n;
-      std::vector<platform::DisplayRef> r;
-      for (const auto& o : candidates)
-        if (o->contentBounds().contains(x, y)) r.push_back(o);
-      if (r.empty() || r[0] != cover) continue;
-      bool clean = r.size() == 1;
-      if (second && !clean) {
-        clean = true;
-        for (std::size_t k = 1; k < r.size(); ++k) clean = clean && isCover(r[k]);
-      }
-      if (!clean) continue;
-      run_.h.tap(x, y);
+    const auto takers = play::touchTakers(run_.rt());
+    const platform::DisplayRef target = cover;
+    if (auto p = second ? play::topPoint(takers, lv->board(), target) : play::onlyPoint(takers, target)) {
+      run_.h.tap(p->x, p->y);
       return;
     }
     ++directTurns;
@@ -285,15 +231,7 @@ class Player {
   }
 
   // Pairs still on the board, by card image.
-  std::vector<std::pair<int, int>> pairs(LevelScene* lv) {
-    std::map<std::string, std::vector<int>> byName;
-    for (int s = 1; s <= lv->board().size(); ++s)
-      if (auto c = lv->board().card(s); c && !c->isRemoved()) byName[lv->board().myName(s)].push_back(s);
-    std::vector<std::pair<int, int>> out;
-    for (const auto& [name, slots] : byName)
-      if (slots.size() == 2) out.push_back({slots[0], slots[1]});
-    return out;
-  }
+  std::vector<std::pair<int, int>> pairs(LevelScene* lv) { return play::pairsByName(lv->board()); }
 
   // Clears the board, leaving `keep` pairs on it; false when the level stopped taking turns.
   bool clear(int keep = 0) {

@@ -5,57 +5,27 @@
 #include <sqlite3.h>
 
 #include <algorithm>
-#include <map>
 #include <memory>
 #include <optional>
-#include <set>
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/cli.h"
 #include "engine/level_scene.h"
 #include "platform/headless/harness.h"
+#include "tests/common/board_player.h"
 
 namespace zumbelo::themes {
 
-// What a theme is expected to be, written out here from the game's design rather than read back
-// from the level definitions, so a wrong definition shows up as a failure.
-struct ThemeFacts {
-  const char* folder;
-  const char* themeScene;
-  const char* keyPrefix;
-};
-inline const ThemeFacts kThemes[5] = {
-    {"Sea", "Theme1", "level"},
-    {"Space", "Theme2", "Spacelevel"},
-    {"Robot", "Theme3", "Robotlevel"},
-    {"Toy", "Theme4", "Toylevel"},
-    {"Flower", "Theme5", "Flowerlevel"},
-};
+using play::kPresets;
+using play::kThemes;
+using play::OverlayButtons;
+using play::overlayButtons;
+using play::sceneOf;
+using play::ThemeFacts;
 
 inline constexpr const char* kBell = "Sound/Bonus Points variation [ bell ].mp3";
 inline constexpr const char* kHarp = "Sound/Harp Points.mp3";
 inline constexpr const char* kCorrect = "Sound/Correct Answer.mp3";
-
-// The five device presets of the command line, one per device class.
-inline const char* const kPresets[5] = {"ipad", "iphone", "iphone5", "android-phone", "android-tablet"};
-
-inline std::string sceneOf(int theme, int level) {
-  return std::string(kThemes[theme].folder) + "_level" + std::to_string(level);
-}
-
-// Overlay button images by layout (the small layout's restart button reuses the large image).
-struct OverlayButtons {
-  std::string resume, restart, home, next;
-};
-inline OverlayButtons overlayButtons(Layout l) {
-  if (l == Layout::Large)
-    return {"PauseSceneImages/iPad/resume-btn.png", "PauseSceneImages/iPad/restart-btn.png",
-            "PauseSceneImages/iPad/home-btn.png", "PauseSceneImages/iPad/next-btn.png"};
-  return {"PauseSceneImages/iPhone/resume-btn.png", "PauseSceneImages/iPad/restart-btn.png",
-          "PauseSceneImages/iPhone/home-btn.png", "PauseSceneImages/iPhone/next-btn.png"};
-}
 
 // The number stored under `key` in the settings file, read with sqlite itself; nothing when the
 // row is absent or does not hold a number.
@@ -82,36 +52,17 @@ inline std::optional<double> storedNumber(const std::string& dbPath, const std::
   return out;
 }
 
-inline platform::RuntimeOptions optionsFor(const std::string& preset) {
-  platform::RuntimeOptions o;
-  o.screen = *devicePreset(preset);
-  o.resourceDir = ZUMBELO_TEST_RESOURCES;
-  o.echoLog = false;
-  return o;
-}
-
 // One run of the real game: every scene registered by the app, booted through the splash.
-class GameRun {
+class GameRun : public play::BootedGame {
  public:
-  explicit GameRun(const std::string& preset) : h(optionsFor(preset)), app(std::make_unique<App>(h.rt())) {
-    h.advance(3500);  // splash, then the menu
-  }
-  platform::Harness h;
-  std::unique_ptr<App> app;
+  explicit GameRun(const std::string& preset) : BootedGame(play::presetOptions(preset, ZUMBELO_TEST_RESOURCES)) {}
 
-  platform::Runtime& rt() { return h.rt(); }
-  Game& game() { return app->game(); }
-  std::string current() { return rt().scenes.currentSceneName(); }
   std::string dbPath() { return rt().system.documentsDirectory() + "/settings.db"; }
 
-  LevelScene* level() { return dynamic_cast<LevelScene*>(rt().scenes.scene(current())); }
+  LevelScene* level() { return play::currentLevel(rt()); }
 
   // A live, shown button whose field "scene" names `scene` (menu theme buttons, level buttons).
-  std::shared_ptr<platform::Button> buttonTo(const std::string& scene) {
-    for (const auto& o : h.findByField("scene", scene))
-      if (auto b = std::dynamic_pointer_cast<platform::Button>(o); b && !b->isRemoved() && b->isShown()) return b;
-    return nullptr;
-  }
+  std::shared_ptr<platform::Button> buttonTo(const std::string& scene) { return play::buttonTo(rt(), scene); }
 
   // Shown objects of the overlay's current showing with this image path.
   platform::DisplayRef overlayShown(const std::string& path) {
@@ -144,125 +95,44 @@ class GameRun {
     ASSERT_NE(level(), nullptr);
   }
 
-  // ---- touching covers ----
+  // ---- touching covers, by the shared player's rules ----
+
+  using Point = play::Point;
 
   // Whatever would receive a touch at (x, y), topmost first, by the display's own rule; `hidden`
   // covers are treated as already turned.
-  std::vector<platform::DisplayRef> receivers(double x, double y,
-                                              const std::set<const platform::DisplayObject*>& hidden = {}) {
-    std::vector<platform::DisplayRef> all = h.all(), out;
-    for (auto it = all.rbegin(); it != all.rend(); ++it) {
-      const auto& o = *it;
-      const bool takesTouches = o->hasTouchListener() || o->kind() == platform::Kind::Button ||
-                                o->kind() == platform::Kind::Switch;
-      if (!takesTouches || o->isRemoved() || !o->canBeHit() || hidden.count(o.get())) continue;
-      if (!o->contentBounds().contains(x, y) || !rt().scenes.touchAllowed(*o)) continue;
-      out.push_back(o);
-    }
-    return out;
+  std::vector<platform::DisplayRef> receivers(double x, double y, const play::Hidden& hidden = {}) {
+    return play::receiversAt(play::touchTakers(rt()), {x, y}, hidden);
   }
-
-  struct Point {
-    double x, y;
-  };
-  // Points spread over the inside of an object's drawn rectangle, its centre first.
-  static std::vector<Point> samples(const platform::DisplayObject& o) {
-    const platform::Bounds b = o.contentBounds();
-    std::vector<Point> pts{{(b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2}};
-    const int n = 24;
-    for (int i = 0; i < n; ++i)
-      for (int j = 0; j < n; ++j)
-        pts.push_back({b.xMin + b.width() * (i + 0.5) / n, b.yMin + b.height() * (j + 0.5) / n});
-    return pts;
-  }
-
+  static std::vector<Point> samples(const platform::DisplayObject& o) { return play::samplePoints(o); }
   bool isCover(const platform::DisplayRef& o) {
     LevelScene* l = level();
-    for (int s = 1; l && s <= l->board().size(); ++s)
-      if (l->board().cover(s) == o) return true;
-    return false;
+    return l && play::isCoverOf(l->board(), o.get());
   }
 
-  // A point where the touch reaches `cover` and nothing else.
-  std::optional<Point> onlyPoint(const platform::DisplayRef& cover,
-                                 const std::set<const platform::DisplayObject*>& hidden = {}) {
-    for (const Point& p : samples(*cover)) {
-      auto r = receivers(p.x, p.y, hidden);
-      if (r.size() == 1 && r[0] == cover) return p;
-    }
-    return std::nullopt;
+  std::optional<Point> onlyPoint(const platform::DisplayRef& target, const play::Hidden& hidden = {}) {
+    return play::onlyPoint(play::touchTakers(rt()), target, hidden);
   }
-  // A point where `cover` is the topmost receiver and only other covers lie beneath it: with one
-  // card already turned, the covers beneath find the pair locked and do nothing.
-  std::optional<Point> topPoint(const platform::DisplayRef& cover,
-                                const std::set<const platform::DisplayObject*>& hidden = {}) {
-    for (const Point& p : samples(*cover)) {
-      auto r = receivers(p.x, p.y, hidden);
-      if (r.empty() || r[0] != cover) continue;
-      if (std::all_of(r.begin() + 1, r.end(), [&](const platform::DisplayRef& o) { return isCover(o); })) return p;
-    }
-    return std::nullopt;
+  std::optional<Point> topPoint(const platform::DisplayRef& cover, const play::Hidden& hidden = {}) {
+    return play::topPoint(play::touchTakers(rt()), level()->board(), cover, hidden);
   }
-  // A point where exactly these two covers receive the touch.
   std::optional<Point> bothPoint(const platform::DisplayRef& a, const platform::DisplayRef& b) {
-    for (const Point& p : samples(*a)) {
-      auto r = receivers(p.x, p.y);
-      if (r.size() == 2 && ((r[0] == a && r[1] == b) || (r[0] == b && r[1] == a))) return p;
-    }
-    return std::nullopt;
+    return play::bothPoint(play::touchTakers(rt()), a, b);
   }
 
-  // Turns the cards of slots a and b with real taps, in Idle: one tap on each where only that
-  // cover is reached, or one tap where just the two overlap. False when the board offers neither.
+  // Turns the cards of slots a and b with real taps, in Idle. False when the board offers no
+  // clean taps for them.
   bool turnPair(int a, int b) {
-    LevelScene* l = level();
-    auto ca = l->board().cover(a), cb = l->board().cover(b);
-    for (auto [first, second] : {std::pair{ca, cb}, std::pair{cb, ca}}) {
-      auto p1 = onlyPoint(first);
-      if (!p1) continue;
-      auto p2 = topPoint(second, {first.get()});
-      if (!p2) continue;
-      h.tap(p1->x, p1->y);
-      h.tap(p2->x, p2->y);
-      return true;
-    }
-    if (auto p = bothPoint(ca, cb)) {
-      h.tap(p->x, p->y);
-      return true;
-    }
-    return false;
+    const auto taps = play::tapsForPair(rt(), level()->board(), a, b);
+    for (const Point& p : taps) h.tap(p.x, p.y);
+    return !taps.empty();
   }
 
-  // Slots by card image, as a player who has seen every card would know them.
-  std::vector<std::pair<int, int>> pairsOnBoard() {
-    LevelScene* l = level();
-    std::map<std::string, std::vector<int>> byName;
-    for (int s = 1; s <= l->board().size(); ++s)
-      if (auto c = l->board().card(s); c && !c->isRemoved()) byName[l->board().myName(s)].push_back(s);
-    std::vector<std::pair<int, int>> out;
-    for (const auto& [name, slots] : byName)
-      if (slots.size() == 2) out.push_back({slots[0], slots[1]});
-    std::sort(out.begin(), out.end());
-    return out;
-  }
-
-  // Clears the board pair by pair with taps, taking each time the first pair that can be turned
-  // cleanly; a removed pair frees the covers it lay on.
+  // Clears the board with taps, pair by pair in the order of their slots.
   void clearBoard() {
-    while (true) {
-      ASSERT_NE(level(), nullptr);
-      auto pairs = pairsOnBoard();
-      if (pairs.empty()) return;
-      bool turned = false;
-      for (auto [a, b] : pairs) {
-        if (!turnPair(a, b)) continue;
-        ASSERT_EQ(level()->state(), LevelScene::PlayState::Resolving) << "slots " << a << " and " << b;
-        h.advance(kResolutionDelayMs);
-        turned = true;
-        break;
-      }
-      ASSERT_TRUE(turned) << current() << ": no pair can be turned with clean taps";
-    }
+    play::BoardPlayer player(rt(), {}, {}, play::BoardPlayer::Order::BySlot);
+    const std::string why = player.clearBoard();
+    ASSERT_TRUE(why.empty()) << why;
   }
 
   // Audio events recorded since `from`.
