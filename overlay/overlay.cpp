@@ -239,11 +239,11 @@ class PauseScene : public platform::Scene {
   }
 
   std::shared_ptr<platform::Sprite> makeStatusSprite(const SheetAt& s) {
-    platform::ImageSheetSpec spec;
-    spec.frames = {s.frame1, s.frame2};
-    spec.sheetContentWidth = s.sheetWidth;
-    spec.sheetContentHeight = s.sheetHeight;
-    auto sheet = rt_.display.newImageSheet(s.path, spec);
+    platform::ImageSheetSpec sheetLayout;
+    sheetLayout.frames = {s.frame1, s.frame2};
+    sheetLayout.sheetContentWidth = s.sheetWidth;
+    sheetLayout.sheetContentHeight = s.sheetHeight;
+    auto sheet = rt_.display.newImageSheet(s.path, sheetLayout);
     // No repeat count: the display layer's default (loop) applies.
     auto sprite = rt_.display.newSprite(sheet, platform::SpriteSequence{1, 2, 1000, 0}, pauseGroup);
     sprite->x = rt_.display.contentCenterX();

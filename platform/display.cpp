@@ -305,29 +305,29 @@ double Text::height() const {
 
 SourceRect ImageSheet::sourceRect(int frame) const {
   if (frame < 1 || frame > frameCount()) return {};
-  const SheetFrame& f = spec.frames[static_cast<std::size_t>(frame - 1)];
+  const SheetFrame& f = sheetLayout.frames[static_cast<std::size_t>(frame - 1)];
   double sx = 1, sy = 1;
-  if (spec.sheetContentWidth > 0 && loadedWidth > 0) sx = double(loadedWidth) / spec.sheetContentWidth;
-  if (spec.sheetContentHeight > 0 && loadedHeight > 0) sy = double(loadedHeight) / spec.sheetContentHeight;
+  if (sheetLayout.sheetContentWidth > 0 && loadedWidth > 0) sx = double(loadedWidth) / sheetLayout.sheetContentWidth;
+  if (sheetLayout.sheetContentHeight > 0 && loadedHeight > 0) sy = double(loadedHeight) / sheetLayout.sheetContentHeight;
   return {f.x * sx, f.y * sy, f.width * sx, f.height * sy};
 }
 
 SourceRect ImageSheet::placeInBox(int frame) const {
   if (frame < 1 || frame > frameCount()) return {};
-  const SheetFrame& f = spec.frames[static_cast<std::size_t>(frame - 1)];
+  const SheetFrame& f = sheetLayout.frames[static_cast<std::size_t>(frame - 1)];
   if (!f.trimmed()) return {0, 0, double(f.width), double(f.height)};
   return {double(f.sourceX), double(f.sourceY), double(f.width), double(f.height)};
 }
 
 double ImageSheet::boxWidth(int frame) const {
   if (frame < 1 || frame > frameCount()) return 0;
-  const SheetFrame& f = spec.frames[static_cast<std::size_t>(frame - 1)];
+  const SheetFrame& f = sheetLayout.frames[static_cast<std::size_t>(frame - 1)];
   return f.trimmed() ? f.sourceWidth : f.width;
 }
 
 double ImageSheet::boxHeight(int frame) const {
   if (frame < 1 || frame > frameCount()) return 0;
-  const SheetFrame& f = spec.frames[static_cast<std::size_t>(frame - 1)];
+  const SheetFrame& f = sheetLayout.frames[static_cast<std::size_t>(frame - 1)];
   return f.trimmed() ? f.sourceHeight : f.height;
 }
 
@@ -470,10 +470,10 @@ std::shared_ptr<Rect> Display::newRect(double x, double y, double width, double 
   return r;
 }
 
-ImageSheetRef Display::newImageSheet(const std::string& path, const ImageSheetSpec& spec) {
+ImageSheetRef Display::newImageSheet(const std::string& path, const ImageSheetSpec& sheetLayout) {
   auto s = std::make_shared<ImageSheet>();
   s->path = path;
-  s->spec = spec;
+  s->sheetLayout = sheetLayout;
   s->resolvedPath = resolveImage(path);
   int w = 0, h = 0;
   if (rt_.backend().imageSize(rt_.system.pathForFile(s->resolvedPath, false), w, h)) {
@@ -481,8 +481,8 @@ ImageSheetRef Display::newImageSheet(const std::string& path, const ImageSheetSp
     s->loadedHeight = h;
   } else {
     s->missing = true;
-    s->loadedWidth = spec.sheetContentWidth;
-    s->loadedHeight = spec.sheetContentHeight;
+    s->loadedWidth = sheetLayout.sheetContentWidth;
+    s->loadedHeight = sheetLayout.sheetContentHeight;
     if (reportedMissing_.insert(path).second) rt_.system.log("image missing: " + path);
   }
   return s;

@@ -230,11 +230,11 @@ struct ImageSheet {
   std::string path;
   std::string resolvedPath;
   bool missing = false;
-  ImageSheetSpec spec;
+  ImageSheetSpec sheetLayout;
   int loadedWidth = 0, loadedHeight = 0;  // the image file's real size
   // Frame count and the frame's rectangle (1-based) scaled from the declared sheet size to
   // the loaded image's size; a frame out of range gives an empty rectangle.
-  int frameCount() const { return static_cast<int>(spec.frames.size()); }
+  int frameCount() const { return static_cast<int>(sheetLayout.frames.size()); }
   SourceRect sourceRect(int frame) const;
   // Where the frame's rectangle lies in its (untrimmed) box, in content units relative to the
   // box's top-left corner, and the box's size.
@@ -342,7 +342,7 @@ class Display {
   std::shared_ptr<Text> newText(const std::string& text, double x, double y, const std::string& font,
                                 double size, const GroupRef& parent = {});
   std::shared_ptr<Rect> newRect(double x, double y, double width, double height, const GroupRef& parent = {});
-  ImageSheetRef newImageSheet(const std::string& path, const ImageSheetSpec& spec);
+  ImageSheetRef newImageSheet(const std::string& path, const ImageSheetSpec& sheetLayout);
   std::shared_ptr<Sprite> newSprite(const ImageSheetRef& sheet, const SpriteSequence& seq,
                                     const GroupRef& parent = {});
 

@@ -223,13 +223,13 @@ void drawWinLoseSheet(cairo_t* cr, const AssetEntry& e) {
 void drawThemeCompleteSheet(cairo_t* cr, const AssetEntry& e) {
 #ifdef ZB_HAVE_THEME_SHEETS
   const ThemeSheetModule& module = e.large ? ThemeLevel() : ThemeLevel_iPhone();
-  const platform::ImageSheetSpec& spec = module.getSheet();
-  const double fx = static_cast<double>(e.width) / spec.sheetContentWidth;
-  const double fy = static_cast<double>(e.height) / spec.sheetContentHeight;
+  const platform::ImageSheetSpec& sheetLayout = module.getSheet();
+  const double fx = static_cast<double>(e.width) / sheetLayout.sheetContentWidth;
+  const double fy = static_cast<double>(e.height) / sheetLayout.sheetContentHeight;
   // Frames that share a rectangle share a picture: draw each rectangle once, as its first frame.
   std::map<std::pair<int, int>, int> drawn;
-  for (std::size_t i = 0; i < spec.frames.size(); ++i) {
-    const platform::SheetFrame& f = spec.frames[i];
+  for (std::size_t i = 0; i < sheetLayout.frames.size(); ++i) {
+    const platform::SheetFrame& f = sheetLayout.frames[i];
     if (!drawn.emplace(std::make_pair(f.x, f.y), static_cast<int>(i) + 1).second) continue;
     const double pictureWidth = f.trimmed() ? f.sourceWidth : f.width;
     cairo_save(cr);

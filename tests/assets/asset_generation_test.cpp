@@ -95,26 +95,26 @@ TEST(AssetThemeCompleteSheets, EachSheetFileAgreesWithItsFrameTable) {
   IMG_Init(IMG_INIT_PNG);
   for (const ThemeSheetModule* m : {&ThemeLevel(), &ThemeLevel_iPhone()}) {
     SCOPED_TRACE(m->imagePath);
-    const platform::ImageSheetSpec& spec = m->getSheet();
-    ASSERT_EQ(spec.frames.size(), 44u);
+    const platform::ImageSheetSpec& sheetLayout = m->getSheet();
+    ASSERT_EQ(sheetLayout.frames.size(), 44u);
     const AssetEntry* e = findAsset(m->imagePath);
     ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->declaredWidth, spec.sheetContentWidth);
-    EXPECT_EQ(e->declaredHeight, spec.sheetContentHeight);
+    EXPECT_EQ(e->declaredWidth, sheetLayout.sheetContentWidth);
+    EXPECT_EQ(e->declaredHeight, sheetLayout.sheetContentHeight);
     SDL_Surface* s = IMG_Load((kResources + "/" + m->imagePath).c_str());
     ASSERT_NE(s, nullptr) << IMG_GetError();
     // Frame rectangles scale with the file: one factor for both axes, and never above 1.
-    const double f = static_cast<double>(s->w) / spec.sheetContentWidth;
-    EXPECT_DOUBLE_EQ(f, static_cast<double>(s->h) / spec.sheetContentHeight);
+    const double f = static_cast<double>(s->w) / sheetLayout.sheetContentWidth;
+    EXPECT_DOUBLE_EQ(f, static_cast<double>(s->h) / sheetLayout.sheetContentHeight);
     EXPECT_LE(f, 1.0);
     std::vector<double> shares;
-    for (std::size_t i = 0; i < spec.frames.size(); ++i) {
-      const platform::SheetFrame& fr = spec.frames[i];
+    for (std::size_t i = 0; i < sheetLayout.frames.size(); ++i) {
+      const platform::SheetFrame& fr = sheetLayout.frames[i];
       SCOPED_TRACE("frame " + std::to_string(i + 1));
       ASSERT_GE(fr.x, 0);
       ASSERT_GE(fr.y, 0);
-      ASSERT_LE(fr.x + fr.width, spec.sheetContentWidth);
-      ASSERT_LE(fr.y + fr.height, spec.sheetContentHeight);
+      ASSERT_LE(fr.x + fr.width, sheetLayout.sheetContentWidth);
+      ASSERT_LE(fr.y + fr.height, sheetLayout.sheetContentHeight);
       const int x = static_cast<int>(std::floor(fr.x * f)), y = static_cast<int>(std::floor(fr.y * f));
       const int w = static_cast<int>(fr.width * f), h = static_cast<int>(fr.height * f);
       // A frame is a picture, and the packer trimmed its empty borders: it is well painted,
@@ -125,7 +125,7 @@ TEST(AssetThemeCompleteSheets, EachSheetFileAgreesWithItsFrameTable) {
       shares.push_back(share);
     }
     // The celebration builds up: the last frames carry more paint than the first.
-    const double early = shares[0] * frameArea(spec, 0), late = shares[43] * frameArea(spec, 43);
+    const double early = shares[0] * frameArea(sheetLayout, 0), late = shares[43] * frameArea(sheetLayout, 43);
     EXPECT_GT(late, 2 * early);
     SDL_FreeSurface(s);
   }

@@ -156,7 +156,7 @@ TEST(OverlayPanel, ButtonsShownPerStatusAndLevel) {
         EXPECT_EQ(s->sequence().start, 1);
         EXPECT_EQ(s->sequence().count, 2);
         EXPECT_EQ(s->sequence().time, 1000);
-        EXPECT_EQ(s->sheet()->spec.frames.size(), 2u);
+        EXPECT_EQ(s->sheet()->sheetLayout.frames.size(), 2u);
         EXPECT_NEAR(s->x, w.rt().display.contentCenterX(), 1e-9);
         EXPECT_NEAR(s->y, w.rt().display.contentCenterY(), 1e-9);
       }
@@ -410,7 +410,7 @@ TEST(OverlayThemeComplete, TimingAndSheetPerDeviceClass) {
     EXPECT_TRUE(sprite->isPlaying());
     EXPECT_EQ(sprite->sequence().count, 44);
     EXPECT_EQ(sprite->sequence().time, 8000);
-    EXPECT_EQ(sprite->sheet()->spec.frames.size(), 44u);
+    EXPECT_EQ(sprite->sheet()->sheetLayout.frames.size(), 44u);
     EXPECT_EQ(sprite->frame(), 1);
     EXPECT_NEAR(sprite->x, w.rt().display.contentCenterX(), 1e-9);
     EXPECT_NEAR(sprite->y, w.rt().display.contentCenterY(), 1e-9);

@@ -229,11 +229,11 @@ TEST(TextObjects, MeasuredFromTheCurrentText) {
 TEST(Sheets, FramesScaleWithTheLoadedImageAndTrimmedFramesUseTheirBox) {
   World w;
   w.png("Level/sheet.png", 1024, 512);  // declared 512 x 256: loaded at twice the size
-  ImageSheetSpec spec;
-  spec.sheetContentWidth = 512;
-  spec.sheetContentHeight = 256;
-  spec.frames = {{10, 20, 100, 50, 0, 0, 0, 0}, {200, 30, 80, 40, 5, 7, 100, 60}};
-  auto sheet = w.d().newImageSheet("Level/sheet.png", spec);
+  ImageSheetSpec sheetLayout;
+  sheetLayout.sheetContentWidth = 512;
+  sheetLayout.sheetContentHeight = 256;
+  sheetLayout.frames = {{10, 20, 100, 50, 0, 0, 0, 0}, {200, 30, 80, 40, 5, 7, 100, 60}};
+  auto sheet = w.d().newImageSheet("Level/sheet.png", sheetLayout);
   ASSERT_FALSE(sheet->missing);
   SourceRect r1 = sheet->sourceRect(1);
   EXPECT_DOUBLE_EQ(r1.x, 20);
@@ -256,18 +256,18 @@ TEST(Sheets, FramesScaleWithTheLoadedImageAndTrimmedFramesUseTheirBox) {
 
   // Same size as declared: no scaling.
   w.png("Level/same.png", 512, 256);
-  auto same = w.d().newImageSheet("Level/same.png", spec);
+  auto same = w.d().newImageSheet("Level/same.png", sheetLayout);
   EXPECT_DOUBLE_EQ(same->sourceRect(1).width, 100);
 }
 
 TEST(Sprites, FrameFollowsTheClockLoopingOrHoldingTheLastFrame) {
   World w;
   w.png("s.png", 40, 10);
-  ImageSheetSpec spec;
-  spec.sheetContentWidth = 40;
-  spec.sheetContentHeight = 10;
-  for (int i = 0; i < 4; ++i) spec.frames.push_back({i * 10, 0, 10, 10, 0, 0, 0, 0});
-  auto sheet = w.d().newImageSheet("s.png", spec);
+  ImageSheetSpec sheetLayout;
+  sheetLayout.sheetContentWidth = 40;
+  sheetLayout.sheetContentHeight = 10;
+  for (int i = 0; i < 4; ++i) sheetLayout.frames.push_back({i * 10, 0, 10, 10, 0, 0, 0, 0});
+  auto sheet = w.d().newImageSheet("s.png", sheetLayout);
   struct Sample { std::int64_t at; int looping, twice; };
   const Sample samples[] = {{0, 1, 1}, {99, 1, 1}, {100, 2, 2}, {399, 4, 4}, {400, 1, 1},
                             {799, 4, 4}, {800, 1, 4}, {2000, 1, 4}};

@@ -165,9 +165,9 @@ TEST_F(Render, TrimmedSpriteFrameSitsInItsUntrimmedBox) {
   zbtest::writePng(res.file("sheet.png"), 8, 4, [](int x, int) {
     return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
   });
-  ImageSheetSpec spec;
-  spec.sheetContentWidth = 8;
-  spec.sheetContentHeight = 4;
+  ImageSheetSpec sheetLayout;
+  sheetLayout.sheetContentWidth = 8;
+  sheetLayout.sheetContentHeight = 4;
   SheetFrame f;
   f.x = 4;
   f.width = 4;
@@ -176,8 +176,8 @@ TEST_F(Render, TrimmedSpriteFrameSitsInItsUntrimmedBox) {
   f.sourceY = 1;
   f.sourceWidth = 10;
   f.sourceHeight = 6;
-  spec.frames.push_back(f);
-  auto sheet = s.rt.display.newImageSheet("sheet.png", spec);
+  sheetLayout.frames.push_back(f);
+  auto sheet = s.rt.display.newImageSheet("sheet.png", sheetLayout);
   auto sp = s.rt.display.newSprite(sheet, SpriteSequence{1, 1, 1000, 0});
   sp->x = 50;
   sp->y = 50;
@@ -196,12 +196,12 @@ TEST_F(Render, SheetRectanglesScaleWhenTheFileIsLargerThanDeclared) {
   zbtest::writePng(res.file("big.png"), 8, 4, [](int x, int) {
     return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
   });
-  ImageSheetSpec spec;
-  spec.sheetContentWidth = 4;
-  spec.sheetContentHeight = 2;
-  spec.frames.push_back(SheetFrame{0, 0, 2, 2});
-  spec.frames.push_back(SheetFrame{2, 0, 2, 2});
-  auto sheet = s.rt.display.newImageSheet("big.png", spec);
+  ImageSheetSpec sheetLayout;
+  sheetLayout.sheetContentWidth = 4;
+  sheetLayout.sheetContentHeight = 2;
+  sheetLayout.frames.push_back(SheetFrame{0, 0, 2, 2});
+  sheetLayout.frames.push_back(SheetFrame{2, 0, 2, 2});
+  auto sheet = s.rt.display.newImageSheet("big.png", sheetLayout);
   auto first = s.rt.display.newSprite(sheet, SpriteSequence{1, 1, 1000, 0});
   first->x = 20;
   first->y = 20;
