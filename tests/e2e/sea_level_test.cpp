@@ -175,6 +175,11 @@ struct ThemeCase {
   const char* prefix;  // level scenes are prefix + "_level" + N
 };
 void PrintTo(const ThemeCase& c, std::ostream* os) { *os << c.prefix; }
+// The device would otherwise print as a pointer with its address.
+void PrintTo(const std::tuple<ThemeCase, const char*>& p, std::ostream* os) {
+  PrintTo(std::get<0>(p), os);
+  *os << " on " << std::get<1>(p);
+}
 
 class EveryThemeTest : public ::testing::TestWithParam<std::tuple<ThemeCase, const char*>> {};
 

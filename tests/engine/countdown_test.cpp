@@ -145,6 +145,8 @@ struct FrameCase {
   double frameW, frameH, xDivisor, barW, barH;
   const char* pauseImage;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.device->name; }
 
 class FramePerClass : public ::testing::TestWithParam<FrameCase> {};
 

@@ -113,6 +113,8 @@ struct LayoutCase {
   const char* firstCover;
   double coverW, coverH;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.device->name; }
 
 class DealPerClass : public ::testing::TestWithParam<LayoutCase> {};
 
@@ -264,6 +266,8 @@ struct SuccessCase {
   const TestDevice* device;
   bool successImage;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const SuccessCase& c, std::ostream* os) { *os << "Sea_level" << c.level << " on " << c.device->name; }
 
 class SuccessPath : public ::testing::TestWithParam<SuccessCase> {};
 
@@ -463,6 +467,10 @@ struct InterstitialCase {
   bool creates;
   const char* keyPrefix;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const InterstitialCase& c, std::ostream* os) {
+  *os << "Sea_level" << c.level << " on " << c.device->name;
+}
 
 class Interstitial : public ::testing::TestWithParam<InterstitialCase> {};
 

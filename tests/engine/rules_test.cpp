@@ -26,6 +26,8 @@ struct RulesCase {
   LevelScene::PlayState state;
   int cardsLeft, turnSounds, matchSounds;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const RulesCase& c, std::ostream* os) { *os << c.name; }
 
 void runSteps(LevelRun& run, LevelScene* lv, const std::vector<Step>& steps) {
   for (const Step& s : steps) {

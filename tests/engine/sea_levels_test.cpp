@@ -106,6 +106,10 @@ struct OverlapCase {
   int row;  // DeviceRow
   const char* pairs;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+  *os << "Sea_level" << c.level << " on " << lt::area(c.row).name;
+}
 
 class SeaCoverOverlaps : public ::testing::TestWithParam<OverlapCase> {};
 

@@ -12,6 +12,8 @@ struct LevelCase {
   // Each theme meets all five device classes over its levels, and each level number too.
   const char* preset() const { return kPresets[(theme + level - 1) % 5]; }
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << sceneOf(c.theme, c.level) << " on " << c.preset(); }
 
 std::vector<LevelCase> allLevels() {
   std::vector<LevelCase> v;

@@ -25,6 +25,8 @@ int fadeInOf(int t, int n) {
 struct LevelCase {
   int theme, level;
 };
+// Names the case in test listings instead of dumping its bytes.
+void PrintTo(const LevelCase& c, std::ostream* os) { *os << sceneOf(c.theme, c.level); }
 std::vector<LevelCase> allLevels() {
   std::vector<LevelCase> v;
   for (int t = 0; t < 5; ++t)
@@ -164,6 +166,9 @@ INSTANTIATE_TEST_SUITE_P(AllLevels, BoardDrawOrder, ::testing::ValuesIn(allLevel
 struct FaceUpCase {
   int theme, level, a, b, top;
 };
+void PrintTo(const FaceUpCase& c, std::ostream* os) {
+  *os << sceneOf(c.theme, c.level) << " slots " << c.a << " and " << c.b;
+}
 
 class FaceUpOverlap : public ::testing::TestWithParam<FaceUpCase> {};
 
@@ -201,6 +206,7 @@ struct SizeCase {
   int theme, level;
   const char* preset;
 };
+void PrintTo(const SizeCase& c, std::ostream* os) { *os << sceneOf(c.theme, c.level) << " on " << c.preset; }
 
 class CardSizes : public ::testing::TestWithParam<SizeCase> {};
 
@@ -289,6 +295,9 @@ struct OverlapCase {
   const char* preset;
   int theme, level, lower, upper;  // two covers of the board that overlap
 };
+void PrintTo(const OverlapCase& c, std::ostream* os) {
+  *os << sceneOf(c.theme, c.level) << " on " << c.preset << " covers " << c.lower << " and " << c.upper;
+}
 
 class OverlapTap : public ::testing::TestWithParam<OverlapCase> {};
 
