@@ -499,6 +499,12 @@ void Display::setFocus(const DisplayRef& obj, int touchId) {
   focusTouchId_ = touchId;
 }
 
+void Display::dropFocus() {
+  auto f = focus();
+  focus_.reset();
+  if (f) f->onFocusLost();
+}
+
 DisplayRef Display::focus() const {
   auto f = focus_.lock();
   if (f && f->isRemoved()) return nullptr;
@@ -528,14 +534,14 @@ void Display::deliverTouch(Phase phase, double x, double y, int id) {
   const bool ending = phase == Phase::Ended || phase == Phase::Cancelled;
   if (!rt_.scenes.acceptingTouches()) {
     if (ending) {
-      focus_.reset();
+      dropFocus();
       touchStarts_.erase(id);
     }
     return;
   }
   if (phase == Phase::Began) {
     touchStarts_[id] = {x, y};
-    if (focusTouchId_ == id) focus_.reset();  // a new touch starts afresh
+    if (focusTouchId_ == id) dropFocus();  // a new touch starts afresh
   }
   TouchEvent e;
   e.phase = phase;
@@ -554,6 +560,10 @@ void Display::deliverTouch(Phase phase, double x, double y, int id) {
 
   auto f = focus();
   if (f && focusTouchId_ == id) {
+    if (!rt_.scenes.touchAllowed(*f)) {  // a modal overlay came up over it since the press
+      if (ending) dropFocus();
+      return;
+    }
     if (ending) focus_.reset();
     f->dispatchTouch(e);
     return;

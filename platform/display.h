@@ -126,6 +126,9 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
  protected:
   explicit DisplayObject(Runtime* rt);
   virtual void onRemoved() {}
+  // The rest of a touch this object held the focus for will not come (a scene change dropped
+  // it or a modal overlay now covers the object): forget the press, call nothing.
+  virtual void onFocusLost() {}
   double width_ = 0, height_ = 0;
 
  private:
@@ -304,8 +307,10 @@ struct ScreenInfo {
 // drawn at its pixel size. A missing file is logged once per path ("image missing: PATH") and
 // drawn as a placeholder at the requested size, or 64 x 64 for its own size.
 // Touches (deliverTouch): while a focus object is set (a pressed button) the touch goes to it
-// alone, and "ended" clears the focus. Otherwise every object is tried in reverse draw order
-// (topmost first); one receives the touch when it has touch listeners (or is a button or
+// alone, and "ended" clears the focus; when the scene manager no longer lets touches reach it
+// (a scene change runs, a modal overlay covers it) the rest of the touch is dropped and the
+// object told it lost the focus, so a later touch that only ends on it is no release.
+// Otherwise every object is tried in reverse draw order (topmost first); one receives the touch when it has touch listeners (or is a button or
 // switch), is shown (or hit-testable), its content bounds hold the point and the scene manager
 // lets it; the first listener that returns true consumes the touch.
 class Display {
@@ -362,6 +367,7 @@ class Display {
   std::int64_t nextObjectId() { return nextId_++; }
 
  private:
+  void dropFocus();
   Runtime& rt_;
   std::set<std::string> reportedMissing_;
   std::map<int, std::pair<double, double>> touchStarts_;

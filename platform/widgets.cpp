@@ -42,6 +42,11 @@ void Button::showPressed(bool pressed) {
   if (over_) over_->isVisible = pressed;
 }
 
+void Button::onFocusLost() {
+  pressed_ = false;
+  showPressed(false);
+}
+
 bool Button::dispatchTouch(const TouchEvent& e) {
   // A disabled button calls nothing and takes nothing: the touch goes on below it.
   if (isRemoved() || !enabled_) return false;

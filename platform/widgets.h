@@ -45,6 +45,7 @@ class Button : public Group {
   friend class Widgets;
   void build();
   void showPressed(bool pressed);
+  void onFocusLost() override;
   ButtonOptions opts_;
   bool enabled_ = true, pressed_ = false;
   std::shared_ptr<Image> default_, over_;
@@ -73,6 +74,7 @@ class Switch : public Group {
   void build();
   void repaint();
   double knobInset() const;
+  void onFocusLost() override { pressed_ = false; }
   SwitchOptions opts_;
   bool on_ = false;
   bool pressed_ = false;

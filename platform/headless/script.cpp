@@ -79,7 +79,12 @@ int runScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
     } else if (cmd == "alert") {
       long long idx = 0;
       if (argc != 1 || !toInt(w[1], idx) || idx < 1) return fail("usage: alert INDEX (1-based)");
-      if (!h.answerOldestAlert(static_cast<int>(idx))) return fail("no open alert to answer");
+      const auto open = h.openAlerts();
+      if (open.empty()) return fail("no open alert to answer");
+      // No player could press a button the alert does not have.
+      if (idx > static_cast<long long>(open.front().buttons.size()))
+        return fail("the open alert has " + std::to_string(open.front().buttons.size()) + " buttons");
+      h.answerOldestAlert(static_cast<int>(idx));
     } else if (cmd == "twitter") {
       if (argc != 1 || (w[1] != "posted" && w[1] != "cancelled" && w[1] != "failed"))
         return fail("usage: twitter posted|cancelled|failed");

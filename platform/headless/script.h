@@ -12,7 +12,7 @@ namespace platform {
 //   tap X Y               began + ended at content coordinates
 //   touch PHASE X Y       one phase: began, moved, ended
 //   dump | scene | audio | calls   print one JSON object on `out`
-//   alert INDEX           answer the oldest open alert (1-based button index)
+//   alert INDEX           answer the oldest open alert (1-based index of one of its buttons)
 //   twitter posted|cancelled|failed, facebook login|loginCancelled|loginFailed
 //                         the outcome the stand-in delivers next
 //   random N N ...        the next values of the random source

@@ -238,6 +238,12 @@ TEST(Script, UnknownOrMalformedLinesFailWithTheirLineNumber) {
     EXPECT_EQ(err.rfind("script:3: ", 0), 0u) << line << " -> " << err;
     EXPECT_EQ(out, "") << line;  // the run stopped at the bad line
   }
+  // The menu's button opens an alert with two buttons: a third one cannot be pressed.
+  ScriptWorld w;
+  std::string out, err;
+  EXPECT_NE(w.run("tap 50 50\nalert 3\nscene\n", out, err), 0);
+  EXPECT_EQ(err.rfind("script:2: ", 0), 0u) << err;
+  EXPECT_EQ(w.alertAnswer, "");
 }
 
 }  // namespace

@@ -172,6 +172,7 @@ TEST(Config, KeyValueLinesWithComments) {
   Config bad;
   EXPECT_FALSE(bad.load(dir.file("bad.conf"), &err));
   EXPECT_NE(err.find(":2:"), std::string::npos) << err;
+  EXPECT_EQ(err.find("no equals"), std::string::npos) << err;  // a bad line may hold a secret
   EXPECT_EQ(bad.get("good"), "1");
   EXPECT_FALSE(bad.load(dir.file("missing.conf"), &err));
 }

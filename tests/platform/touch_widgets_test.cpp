@@ -212,6 +212,37 @@ TEST_F(Buttons, ReleaseHandlerMayRemoveTheButton) {
   EXPECT_EQ(log, "gone;");
 }
 
+TEST_F(Buttons, APressCutShortByASceneChangeOrAModalOverlayNeverReleasesLater) {
+  // The press began on the button, but its end never reached it: a scene change dropped it, or
+  // a modal overlay came up over the button. A later touch that merely ends on it is no release.
+  struct Empty : Scene {};
+  w.rt().scenes.registerScene("level", [](Runtime&) { return std::make_unique<Empty>(); });
+  w.rt().scenes.registerScene("timeOver", [](Runtime&) { return std::make_unique<Empty>(); });
+  w.rt().scenes.gotoScene("level");
+  w.h.advance(0);
+  for (const char* cut : {"scene change", "modal overlay"}) {
+    auto b = make();
+    w.rt().scenes.sceneLayer()->insert(b);  // under any overlay
+    log.clear();
+    w.h.touch(Phase::Began, 100, 100);
+    if (std::string(cut) == "scene change")
+      w.rt().scenes.gotoScene("timeOver", "fade", 100);
+    else
+      w.rt().scenes.showOverlay("timeOver", {"", 0, true, {}});
+    w.h.touch(Phase::Ended, 100, 100);
+    w.h.advance(100);
+    if (std::string(cut) == "scene change") w.rt().scenes.sceneLayer()->insert(b);  // back in sight
+    w.rt().scenes.hideOverlay();
+    w.h.advance(0);
+    EXPECT_FALSE(b->isPressed()) << cut;
+    EXPECT_TRUE(b->defaultImage()->isVisible) << cut;
+    w.h.touch(Phase::Began, 300, 300);
+    w.h.touch(Phase::Ended, 100, 100);
+    EXPECT_EQ(log, "event:began;") << cut;
+    b->removeSelf();
+  }
+}
+
 TEST(Switches, TapFlipsAndReportsTheStateAtPressAndRelease) {
   World w;
   std::string log;

@@ -56,17 +56,23 @@ TEST(Transitions, CancelledOrRemovedEndWithoutCompletion) {
   TweenParams p;
   p.time = 100;
   p.x = 100.0;
+  auto g = w.d().newGroup();
+  auto child = w.d().newRect(0, 0, 10, 10, g);
   auto ta = w.rt().transitions.to(a, p, [&](const DisplayRef&) { ++completions; });
   auto tb = w.rt().transitions.to(b, p, [&](const DisplayRef&) { ++completions; });
+  auto tc = w.rt().transitions.to(child, p, [&](const DisplayRef&) { ++completions; });
   w.h.advance(50);
   Transitions::cancel(ta);
   b->removeSelf();
+  g->removeSelf();  // the child goes with its group, and so does its transition
   EXPECT_EQ(w.rt().transitions.liveCount(), 0u);
   w.h.advance(500);
   EXPECT_EQ(completions, 0);
   EXPECT_DOUBLE_EQ(a->x, 50);  // stays where the cancel left it
+  EXPECT_DOUBLE_EQ(child->x, 50);
   EXPECT_FALSE(ta->isActive());
   EXPECT_FALSE(tb->isActive());
+  EXPECT_FALSE(tc->isActive());
   Transitions::cancel(nullptr);
 }
 
