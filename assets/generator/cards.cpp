@@ -919,7 +919,8 @@ void drum(Ink& k, double W, double H) {
   setColor(cr, hex(0xffd166));
   cairo_set_line_width(cr, k.outline() * 1.2);
   for (int i = 0; i < 5; ++i) {
-    const double x0 = W * (0.06 + i * 0.22), x1 = W * (0.06 + (i + 1) * 0.22);
+    // Five zigzags span the shell from side to side (0.06 to 0.94), not beyond it.
+    const double x0 = W * (0.06 + i * 0.176), x1 = W * (0.06 + (i + 1) * 0.176);
     cairo_move_to(cr, x0, H * 0.42);
     cairo_line_to(cr, (x0 + x1) / 2, H * 0.86);
     cairo_line_to(cr, x1, H * 0.42);
@@ -1196,15 +1197,12 @@ std::pair<double, double> designSize(Theme theme, int k) {
   return {100, 100};
 }
 
-void drawPicture(cairo_t* cr, Theme theme, int k, double x, double y, double w, double h, double margin) {
-  const auto [W, H] = designSize(theme, k);
-  const double s = std::min((w - 2 * margin) / W, (h - 2 * margin) / H);
-  cairo_save(cr);
-  cairo_translate(cr, x + w / 2, y + h / 2);
-  cairo_scale(cr, s, s);
-  cairo_translate(cr, -W / 2, -H / 2);
-  // Outlines stay at least 1.3 pixels wide on the smallest cards.
-  Ink ink(cr, std::max(3.2, 1.3 / s));
+// The picture in its design space, recorded so that its real extent (outlines, antennae,
+// drumsticks) is known before it is placed.
+cairo_surface_t* recordPicture(Theme theme, int k, double W, double H, double outline) {
+  cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+  cairo_t* rc = cairo_create(rec);
+  Ink ink(rc, outline);
   switch (theme) {
     case Theme::Sea: kSea[(k - 1) % 12](ink, W, H); break;
     case Theme::Space: kSpace[(k - 1) % 12](ink, W, H); break;
@@ -1213,7 +1211,35 @@ void drawPicture(cairo_t* cr, Theme theme, int k, double x, double y, double w, 
     case Theme::Flower: kFlower[(k - 1) % 12](ink, W, H); break;
     case Theme::None: break;
   }
+  cairo_destroy(rc);
+  return rec;
+}
+
+void drawPicture(cairo_t* cr, Theme theme, int k, double x, double y, double w, double h, double margin) {
+  const auto [W, H] = designSize(theme, k);
+  const double s0 = std::min((w - 2 * margin) / W, (h - 2 * margin) / H);
+  // Outlines stay at least 1.3 pixels wide on the smallest cards.
+  auto outlineAt = [](double scale) { return std::max(3.2, 1.3 / scale); };
+  cairo_surface_t* rec = recordPicture(theme, k, W, H, outlineAt(s0));
+  // A drawing whose ink reaches past its design box is shrunk until all of it fits: nothing
+  // of a picture is cut off at the card's edge. One that stays inside is placed as designed.
+  double ex = 0, ey = 0, ew = 0, eh = 0;
+  cairo_recording_surface_ink_extents(rec, &ex, &ey, &ew, &eh);
+  const double x0 = std::min(0.0, ex), y0 = std::min(0.0, ey);
+  const double x1 = std::max(W, ex + ew), y1 = std::max(H, ey + eh);
+  const double s = std::min((w - 2 * margin) / (x1 - x0), (h - 2 * margin) / (y1 - y0));
+  if (outlineAt(s) != outlineAt(s0)) {
+    cairo_surface_destroy(rec);
+    rec = recordPicture(theme, k, W, H, outlineAt(s));
+  }
+  cairo_save(cr);
+  cairo_translate(cr, x + w / 2, y + h / 2);
+  cairo_scale(cr, s, s);
+  cairo_translate(cr, -(x0 + x1) / 2, -(y0 + y1) / 2);
+  cairo_set_source_surface(cr, rec, 0, 0);
+  cairo_paint(cr);
   cairo_restore(cr);
+  cairo_surface_destroy(rec);
 }
 
 }  // namespace

@@ -203,6 +203,25 @@ TEST(AssetLevelArt, EachThemeHasTwelveDistinctCardPicturesPerLayout) {
   }
 }
 
+// A card face is a whole picture: no part of it (a head, an antenna, a drumstick) runs into the
+// file's outermost pixels, where it would be cut off.
+TEST_F(AssetFolder, EveryCardFaceStaysInsideItsFile) {
+  for (const AssetEntry& e : catalog()) {
+    if (e.art != Art::Card) continue;
+    SCOPED_TRACE(e.path);
+    SDL_Surface* loaded = IMG_Load((kResources + "/" + e.path).c_str());
+    ASSERT_NE(loaded, nullptr) << IMG_GetError();
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    auto alpha = [&](int x, int y) { return static_cast<const unsigned char*>(s->pixels)[y * s->pitch + x * 4 + 3]; };
+    int painted = 0;
+    for (int x = 0; x < s->w; ++x) painted += (alpha(x, 0) > 40) + (alpha(x, s->h - 1) > 40);
+    for (int y = 0; y < s->h; ++y) painted += (alpha(0, y) > 40) + (alpha(s->w - 1, y) > 40);
+    EXPECT_EQ(painted, 0) << "painted pixels on the edge";
+    SDL_FreeSurface(s);
+  }
+}
+
 // The level tables written into the catalogue say the same as the level definitions.
 TEST(AssetLevelArt, BuiltinLevelArtAgreesWithTheLevelDefinitions) {
   int checked = 0;

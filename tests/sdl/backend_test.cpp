@@ -267,6 +267,44 @@ TEST_F(WindowLoop, MouseBecomesTouchesInContentUnits) {
   EXPECT_NEAR(seen[2].second.first, (winW / 2) * 320.0 / winW, 1e-6);
 }
 
+TEST_F(WindowLoop, FingersBecomeTouchesOfTheirOwnInContentUnits) {
+  struct Seen { Phase phase; double x, y; int id; };
+  std::vector<Seen> seen;
+  platform::sdl::runWindowed(opts, [&](Runtime& rt) {
+    configure(rt);
+    auto target = rt.display.newRect(160, 240, 320, 480);
+    target->addTouchListener([&](const TouchEvent& e) {
+      seen.push_back({e.phase, e.x, e.y, e.id});
+      return true;
+    });
+    // Finger positions are fractions of the window; the window has the device's aspect.
+    auto finger = [](Uint32 type, SDL_FingerID f, float x, float y) {
+      SDL_Event e{};
+      e.type = type;
+      e.tfinger.fingerId = f;
+      e.tfinger.x = x;
+      e.tfinger.y = y;
+      SDL_PushEvent(&e);
+    };
+    finger(SDL_FINGERDOWN, 7, 0.25f, 0.25f);
+    finger(SDL_FINGERMOTION, 7, 0.5f, 0.5f);
+    finger(SDL_FINGERUP, 7, 0.5f, 0.75f);
+    finger(SDL_FINGERMOTION, 9, 0.1f, 0.1f);  // never went down here: ignored
+    pushQuit();
+  });
+  ASSERT_EQ(seen.size(), 3u);
+  const Phase phases[] = {Phase::Began, Phase::Moved, Phase::Ended};
+  const double xs[] = {80, 160, 160}, ys[] = {120, 240, 360};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_EQ(seen[i].phase, phases[i]);
+    EXPECT_NEAR(seen[i].x, xs[i], 1.0);
+    EXPECT_NEAR(seen[i].y, ys[i], 1.0);
+    EXPECT_EQ(seen[i].id, seen[0].id);
+  }
+  EXPECT_NE(seen[0].id, 0) << "the mouse's id";
+}
+
 TEST_F(WindowLoop, AClickOnAnAlertButtonAnswersItAndNotTheGame) {
   int answered = 0, touches = 0;
   platform::sdl::runWindowed(opts, [&](Runtime& rt) {
