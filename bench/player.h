@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/cli.h"
 #include "app/startup.h"
 #include "engine/level_scene.h"
 #include "platform/runtime.h"
 #include "settings/settings.h"
 #include "tests/common/board_player.h"
+#include "zumbelo/app.h"
+#include "zumbelo/cli.h"
 
 namespace zumbelo::bench {
 

@@ -9,13 +9,13 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/app.h"
-#include "bench/player.h"
 #include "app/device.h"
+#include "bench/player.h"
 #include "platform/runtime.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/renderer.h"
 #include "tests/common/temp_dir.h"
+#include "zumbelo/app.h"
 
 namespace zumbelo::bench {
 

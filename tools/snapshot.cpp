@@ -22,12 +22,12 @@
 #include <string>
 #include <vector>
 
-#include "app/app.h"
-#include "app/cli.h"
 #include "platform/runtime.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
+#include "zumbelo/app.h"
+#include "zumbelo/cli.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/app.h"
-#include "app/cli.h"
 #include "app/device.h"
 #include "engine/level_scene.h"
 #include "platform/headless/harness.h"
 #include "platform/runtime.h"
+#include "zumbelo/app.h"
+#include "zumbelo/cli.h"
 
 namespace zumbelo::play {
 

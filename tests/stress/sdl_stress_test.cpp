@@ -8,13 +8,13 @@
 #include <fstream>
 #include <map>
 
-#include "app/app.h"
-#include "app/cli.h"
 #include "engine/level_scene.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/renderer.h"
 #include "tests/common/temp_dir.h"
 #include "tests/stress/stress_run.h"
+#include "zumbelo/app.h"
+#include "zumbelo/cli.h"
 
 namespace zumbelo::stress {
 namespace {

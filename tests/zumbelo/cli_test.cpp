@@ -1,7 +1,7 @@
 // Command-line parsing shared by both front ends.
 #include <gtest/gtest.h>
 
-#include "app/cli.h"
+#include "zumbelo/cli.h"
 
 namespace zumbelo {
 namespace {

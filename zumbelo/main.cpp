@@ -5,11 +5,11 @@
 #include <memory>
 #include <random>
 
-#include "app/app.h"
-#include "app/cli.h"
 #include "platform/headless/harness.h"
 #include "platform/headless/script.h"
 #include "platform/sdl/window.h"
+#include "zumbelo/app.h"
+#include "zumbelo/cli.h"
 
 namespace {
 

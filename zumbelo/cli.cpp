@@ -1,5 +1,5 @@
 // Parsing of the game's command line into the device, folders, seed and script to run.
-#include "app/cli.h"
+#include "zumbelo/cli.h"
 
 #include <charconv>
 

@@ -1,5 +1,5 @@
 // Boots the game: configuration, content area, scene registry and the start-up sequence.
-#include "app/app.h"
+#include "zumbelo/app.h"
 
 #include "app/startup.h"
 #include "engine/engine.h"
