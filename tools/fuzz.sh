@@ -3,6 +3,7 @@
 # Usage: tools/fuzz.sh [SECONDS]   (default 60); new inputs are kept in build-fuzz/, crashes too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. tools/symbolizer.sh
 seconds=${1:-60}
 jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
 mkdir -p build-fuzz

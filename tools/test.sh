@@ -17,6 +17,7 @@ mkdir -p build-fuzz
 ./tools/fuzz.sh 30 > build-fuzz/run.log 2>&1 || { tail -60 build-fuzz/run.log; exit 1; }
 tail -6 build-fuzz/run.log
 
+. tools/symbolizer.sh
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DZUMBELO_SANITIZE=ON -DZUMBELO_BENCHMARKS=OFF
 cmake --build build-asan -j"$jobs"

@@ -367,10 +367,17 @@ TEST(SuccessPath, ClearedUnderThePausedOverlayEndsInSuccess) {
 
 TEST(SuccessPath, AWinAgainWritesTheSameNumber) {
   LevelRun run;
-  run.game.settings().saveVar("level2", Value{2.0});
+  {
+    // Won in an earlier run: the file already holds 2, and this run's store has no copy of it.
+    Settings earlier(run.rt().system);
+    earlier.saveVar("level2", Value{2.0});
+  }
+  ASSERT_TRUE(isNothing(run.game.settings().getVar("level2")));
   run.dealInOrder();
   LevelScene* lv = run.enter("Sea_level2");
   playPairs(run, lv);
+  // Only a save keeps the value in the store's memory table; the file holds the number still.
+  EXPECT_TRUE(holdsNumber(run.game.settings().getVar("level2"), 2));
   EXPECT_TRUE(holdsNumber(run.game.settings().loadVar("LEVEL2"), 2));
 }
 
