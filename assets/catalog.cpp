@@ -6,27 +6,15 @@
 #include <map>
 #include <stdexcept>
 
-#ifdef ZB_HAVE_SEA_LEVELS
 #include "engine/sea_levels.h"
-#endif
-#ifdef ZB_HAVE_SPACE_LEVELS
-#include "levels/space/space_levels.h"
-#endif
-#ifdef ZB_HAVE_ROBOT_LEVELS
-#include "levels/robot/robot_levels.h"
-#endif
-#ifdef ZB_HAVE_TOY_LEVELS
-#include "levels/toy/toy_levels.h"
-#endif
-#ifdef ZB_HAVE_FLOWER_LEVELS
 #include "levels/flower/flower_levels.h"
-#endif
+#include "levels/robot/robot_levels.h"
+#include "levels/space/space_levels.h"
+#include "levels/toy/toy_levels.h"
 
 namespace zumbelo::assets {
 
 namespace {
-
-struct Size { int w, h; };
 
 // The pause button sits at (content width / 1.1, content height / 13.5). Its width is
 // bound by the first cover of Robot level 5 (slot 1 at width / 1.22, height / 6.6, 106 x 169
@@ -51,9 +39,6 @@ const OwnSizes kSmall{
     {90, 36},    // more games, by the 269 x 180 panel
 };
 
-std::string large(Theme t) { return std::string(themeFolder(t)) + "/iPad/"; }
-std::string small(Theme t) { return std::string(themeFolder(t)) + "/iPhone/"; }
-
 AssetEntry image(std::string path, int w, int h, Art art, Theme theme = Theme::None, int variant = 0,
                  bool pressed = false, bool isLarge = true, std::string note = {}) {
   AssetEntry e;
@@ -69,107 +54,11 @@ AssetEntry image(std::string path, int w, int h, Art art, Theme theme = Theme::N
   return e;
 }
 
-// Backgrounds: iPad, tall iPhone, iPhone, tall screen / other.
-struct Backgrounds { const char* iPad; const char* tallIPhone; const char* iPhone; const char* android; };
-Backgrounds backgroundsOf(Theme t) {
-  switch (t) {
-    case Theme::Sea:
-      return {"Sea/iPad/sea-theme-bg_iPad.jpg", "Sea/iPhone5/sea-theme-bg_iPhone5.jpg", "Sea/iPhone/sea-theme-bg.jpg",
-              "Sea/Android/sea-theme-bg_tablet.jpg"};
-    case Theme::Space:
-      return {"Space/iPad/spaceship-theme-bg.jpg", "Space/iPhone5/spaceship-theme-bg_iPhone5.jpg",
-              "Space/iPhone/spaceship-theme-bg.jpg", "Space/Android/spaceship-theme-bg.jpg"};
-    case Theme::Robot:
-      return {"Robot/iPad/robot-theme-bg_ipad.jpg", "Robot/iPhone5/robot-theme-bg_iPhone5.jpg",
-              "Robot/iPhone/robot-theme-bg.jpg", "Robot/Android/robot-theme-bg.jpg"};
-    case Theme::Toy:
-      return {"Toy/iPad/toys-theme-bg.jpg", "Toy/iPhone5/toys-theme-bg_iPhone5.jpg", "Toy/iPhone/toys-theme-bg.jpg",
-              "Toy/Android/toys-theme-bg.jpg"};
-    case Theme::Flower:
-      return {"Flower/iPad/flower-theme-bg_ipad.jpg", "Flower/iPhone5/flower-theme-bg_iPhone5.jpg",
-              "Flower/iPhone/flower-theme-bg.jpg", "Flower/Android/flower-theme-bg.jpg"};
-    case Theme::None: break;
-  }
-  throw std::invalid_argument("no theme");
-}
-
-// Card sizes of pair images 1..12: large w, h, small w, h.
-struct CardRow { int lw, lh, sw, sh; };
-const CardRow kSeaFlowerCards[12] = {
-    {120, 102, 54, 45}, {130, 101, 58, 45}, {180, 155, 80, 68}, {150, 122, 67, 54},
-    {140, 87, 63, 39},  {150, 98, 67, 44},  {150, 150, 67, 67}, {150, 118, 67, 53},
-    {150, 113, 67, 50}, {140, 133, 63, 59}, {130, 122, 58, 54}, {114, 187, 51, 84}};
-const CardRow kSpaceCards[12] = {
-    {120, 74, 54, 33},  {120, 82, 54, 37}, {120, 85, 54, 38},  {120, 104, 54, 46},
-    {120, 95, 54, 42},  {120, 71, 54, 32}, {120, 113, 54, 50}, {120, 110, 54, 49},
-    {120, 76, 54, 34},  {120, 98, 54, 44}, {120, 71, 54, 32},  {120, 79, 54, 35}};
-const CardRow kToyCards[12] = {
-    {89, 100, 40, 45}, {100, 96, 45, 43}, {61, 107, 28, 48},  {100, 81, 45, 36},
-    {100, 83, 45, 37}, {100, 82, 45, 37}, {67, 108, 30, 48},  {89, 107, 40, 48},
-    {100, 99, 45, 44}, {90, 107, 40, 48}, {90, 105, 40, 47},  {100, 94, 45, 42}};
-
-CardRow cardRow(Theme t, int k) {
-  switch (t) {
-    case Theme::Sea:
-    case Theme::Flower: return kSeaFlowerCards[k - 1];
-    case Theme::Space: return kSpaceCards[k - 1];
-    case Theme::Robot: return {104, 165, 46, 74};
-    case Theme::Toy: return kToyCards[k - 1];
-    case Theme::None: break;
-  }
-  throw std::invalid_argument("no theme");
-}
-
-std::string cardBase(Theme t, int k, bool isLarge) {
-  const std::string n = std::to_string(k);
-  switch (t) {
-    case Theme::Sea: return (isLarge ? large(t) : small(t)) + n;
-    case Theme::Space: return (isLarge ? large(t) : small(t)) + "spaceship-" + n;
-    case Theme::Robot: return isLarge ? large(t) + "robot" + n + "_ipad" : small(t) + "robot" + n;
-    case Theme::Toy: return (isLarge ? large(t) : small(t)) + "toy-" + n;
-    case Theme::Flower: return isLarge ? large(t) + "face-" + n + "_ipad" : small(t) + "face-" + n;
-    case Theme::None: break;
-  }
-  throw std::invalid_argument("no theme");
-}
-
-// Cover files and the largest size any slot draws them at (large, then small).
-struct CoverRow { const char* largeName; Size largeSize; const char* smallName; Size smallSize; };
-std::vector<CoverRow> coversOf(Theme t) {
-  switch (t) {
-    case Theme::Sea:
-      return {{"house1.png", {140, 152}, "house1.png", {62, 67}}, {"house2.png", {140, 145}, "house2.png", {62, 64}}};
-    case Theme::Space:
-      return {{"star-1.png", {185, 186}, "star-1.png", {81, 83}},
-              {"star-2.png", {185, 184}, "star-2.png", {82, 82}},
-              {"star-3.png", {185, 186}, "star-3.png", {83, 83}},
-              {"star-4.png", {185, 186}, "star-4.png", {82, 83}}};
-    case Theme::Robot:
-      return {{"box1_ipad.png", {106, 169}, "box1.png", {44, 72}},
-              {"box2_ipad.png", {106, 169}, "box2.png", {44, 72}},
-              {"box3_ipad.png", {106, 169}, "box3.png", {44, 72}}};
-    case Theme::Toy:
-      return {{"box-1.png", {104, 100}, "box-1.png", {47, 45}}, {"box-2.png", {104, 100}, "box-2.png", {47, 45}}};
-    case Theme::Flower: return {{"flower_centre.png", {140, 152}, "flower_centre.png", {62, 67}}};
-    case Theme::None: break;
-  }
-  throw std::invalid_argument("no theme");
-}
-
 // "star-3.png" -> 3, "box2_ipad.png" -> 2, "flower_centre.png" -> 1.
 int coverNumber(const std::string& name) {
   for (char c : name)
     if (c >= '1' && c <= '9') return c - '0';
   return 1;
-}
-
-Size rowSize(int row) {
-  switch (row) {
-    case RowIPad: return {768, 1024};
-    case RowTallIPhone: return {320, 568};
-    case RowIPhone: return {320, 480};
-    default: return {800, 1280};
-  }
 }
 
 void sortByPath(std::vector<AssetEntry>& v) {
@@ -197,34 +86,23 @@ const char* themeFolder(Theme theme) {
 
 std::vector<Theme> allThemes() { return {Theme::Sea, Theme::Space, Theme::Robot, Theme::Toy, Theme::Flower}; }
 
-ThemeLevelArt builtinLevelArt(Theme theme) {
-  ThemeLevelArt art{theme, {}};
-  const Backgrounds bg = backgroundsOf(theme);
-  const char* rows[4] = {bg.iPad, bg.tallIPhone, bg.iPhone, bg.android};
-  const int rowIds[4] = {RowIPad, RowTallIPhone, RowIPhone, RowTallScreen};
-  for (int i = 0; i < 4; ++i) {
-    const Size s = rowSize(rowIds[i]);
-    art.entries.push_back(image(rows[i], s.w, s.h, Art::ThemeBackground, theme, 0, false, rowIds[i] == RowIPad ||
-                                rowIds[i] == RowTallScreen, "level background, drawn at this size"));
+const std::vector<LevelDefinition>& levelDefinitions(Theme theme) {
+  switch (theme) {
+    case Theme::Sea: return seaLevels();
+    case Theme::Space: return spaceLevels();
+    case Theme::Robot: return robotLevels();
+    case Theme::Toy: return toyLevels();
+    case Theme::Flower: return flowerLevels();
+    case Theme::None: break;
   }
-  for (int k = 1; k <= 12; ++k) {
-    const CardRow r = cardRow(theme, k);
-    art.entries.push_back(image(cardBase(theme, k, true) + ".png", r.lw, r.lh, Art::Card, theme, k, false, true,
-                                "card face, large layout"));
-    art.entries.push_back(image(cardBase(theme, k, false) + ".png", r.sw, r.sh, Art::Card, theme, k, false, false,
-                                "card face, small layout"));
-  }
-  for (const CoverRow& c : coversOf(theme)) {
-    art.entries.push_back(image(large(theme) + c.largeName, c.largeSize.w, c.largeSize.h, Art::Cover, theme,
-                                coverNumber(c.largeName), false, true, "cover, largest size any slot draws it"));
-    art.entries.push_back(image(small(theme) + c.smallName, c.smallSize.w, c.smallSize.h, Art::Cover, theme,
-                                coverNumber(c.smallName), false, false, "cover, largest size any slot draws it"));
-  }
-  sortByPath(art.entries);
-  return art;
+  throw std::invalid_argument("no theme");
 }
 
-ThemeLevelArt levelArtFromDefinitions(Theme theme, const std::vector<LevelDefinition>& levels) {
+namespace {
+
+// Every background row, every deck entry at its card size, every cover file at the largest
+// size any slot draws it: the level definitions are the one list of a theme's level art.
+std::vector<AssetEntry> levelArt(Theme theme) {
   std::map<std::string, AssetEntry> byPath;
   auto grow = [&](const AssetEntry& e) {
     auto [it, inserted] = byPath.emplace(e.path, e);
@@ -233,7 +111,7 @@ ThemeLevelArt levelArtFromDefinitions(Theme theme, const std::vector<LevelDefini
       it->second.height = std::max(it->second.height, e.height);
     }
   };
-  for (const LevelDefinition& def : levels) {
+  for (const LevelDefinition& def : levelDefinitions(theme)) {
     for (int row = 0; row < 5; ++row) {
       const ImageAtSize& b = def.backgrounds[static_cast<std::size_t>(row)];
       if (b.path.empty()) continue;
@@ -258,34 +136,11 @@ ThemeLevelArt levelArtFromDefinitions(Theme theme, const std::vector<LevelDefini
                  "cover, largest size any slot draws it"));
     }
   }
-  ThemeLevelArt art{theme, {}};
-  for (auto& [path, e] : byPath) art.entries.push_back(e);
-  sortByPath(art.entries);
+  std::vector<AssetEntry> art;
+  for (auto& [path, e] : byPath) art.push_back(e);
+  sortByPath(art);
   return art;
 }
-
-const std::vector<LevelDefinition>* linkedLevels(Theme theme) {
-  switch (theme) {
-#ifdef ZB_HAVE_SEA_LEVELS
-    case Theme::Sea: return &seaLevels();
-#endif
-#ifdef ZB_HAVE_SPACE_LEVELS
-    case Theme::Space: return &spaceLevels();
-#endif
-#ifdef ZB_HAVE_ROBOT_LEVELS
-    case Theme::Robot: return &robotLevels();
-#endif
-#ifdef ZB_HAVE_TOY_LEVELS
-    case Theme::Toy: return &toyLevels();
-#endif
-#ifdef ZB_HAVE_FLOWER_LEVELS
-    case Theme::Flower: return &flowerLevels();
-#endif
-    default: return nullptr;
-  }
-}
-
-namespace {
 
 std::vector<AssetEntry> buildCatalog() {
   std::vector<AssetEntry> v;
@@ -402,12 +257,9 @@ std::vector<AssetEntry> buildCatalog() {
     add(e);
   }
 
-  // Level art, from the level definitions where they are linked.
-  for (Theme t : allThemes()) {
-    const std::vector<LevelDefinition>* defs = linkedLevels(t);
-    ThemeLevelArt art = defs ? levelArtFromDefinitions(t, *defs) : builtinLevelArt(t);
-    for (AssetEntry& e : art.entries) add(std::move(e));
-  }
+  // Level art, from the level definitions.
+  for (Theme t : allThemes())
+    for (AssetEntry& e : levelArt(t)) add(std::move(e));
   return v;
 }
 

@@ -66,22 +66,10 @@ const OwnSizes& smallOwnSizes();
 constexpr OwnSize kDinoSize{70, 70};
 constexpr OwnSize kCloseButtonSize{50, 50};
 
-// Art of the levels of one theme: backgrounds, card faces and covers.
-struct ThemeLevelArt {
-  Theme theme = Theme::None;
-  std::vector<AssetEntry> entries;
-};
+// A theme's level definitions, where its level art (backgrounds, card faces, covers) is read from.
+const std::vector<LevelDefinition>& levelDefinitions(Theme theme);
 
-// The level art written down from the level tables, for themes whose level data
-// is not linked in (and as a cross-check for those that are).
-ThemeLevelArt builtinLevelArt(Theme theme);
-// The level art collected from a theme's level definitions: every background row,
-// every deck entry with its card size, every cover file at the largest size it is drawn.
-ThemeLevelArt levelArtFromDefinitions(Theme theme, const std::vector<LevelDefinition>& levels);
-// The theme's level definitions when its level library is linked, else nullptr.
-const std::vector<LevelDefinition>* linkedLevels(Theme theme);
-
-// Every asset the game names, level art from the linked definitions where there are any.
+// Every asset the game names, the level art taken from the level definitions.
 const std::vector<AssetEntry>& catalog();
 const AssetEntry* findAsset(const std::string& path);
 

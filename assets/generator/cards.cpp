@@ -14,7 +14,6 @@ const RGB kInkDark = hex(0x2b1d3a);
 
 // ---------------------------------------------------------------- Sea
 void crab(Ink& k, double W, double H) {
-  cairo_t* cr = k.cr();
   const RGB red = hex(0xf2543d);
   for (int s = -1; s <= 1; s += 2) {
     for (int i = 0; i < 3; ++i)
@@ -36,7 +35,6 @@ void crab(Ink& k, double W, double H) {
     k.eye(W / 2 + s * W * 0.1, H * 0.28, W * 0.06);
   }
   k.smile(W / 2, H * 0.62, W * 0.08);
-  (void)cr;
 }
 
 void pufferfish(Ink& k, double W, double H) {
@@ -1192,8 +1190,8 @@ const DrawFn kFlower[12] = {daisy, bee, butterfly, snail, caterpillar, wateringC
 
 // The large card size of picture k: every drawing is designed at it, so both layouts share one drawing.
 std::pair<double, double> designSize(Theme theme, int k) {
-  for (const AssetEntry& e : builtinLevelArt(theme).entries)
-    if (e.art == Art::Card && e.variant == k && e.large) return {e.width, e.height};
+  for (const AssetEntry& e : catalog())
+    if (e.art == Art::Card && e.theme == theme && e.variant == k && e.large) return {e.width, e.height};
   return {100, 100};
 }
 

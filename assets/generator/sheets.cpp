@@ -2,13 +2,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <stdexcept>
 
 #include "assets/generator/art.h"
 
-#ifdef ZB_HAVE_THEME_SHEETS
 #include "overlay/theme_level.h"
-#endif
 
 namespace zumbelo::assets {
 
@@ -221,7 +218,6 @@ void drawWinLoseSheet(cairo_t* cr, const AssetEntry& e) {
 }
 
 void drawThemeCompleteSheet(cairo_t* cr, const AssetEntry& e) {
-#ifdef ZB_HAVE_THEME_SHEETS
   const ThemeSheetModule& module = e.large ? ThemeLevel() : ThemeLevel_iPhone();
   const platform::ImageSheetSpec& sheetLayout = module.getSheet();
   const double fx = static_cast<double>(e.width) / sheetLayout.sheetContentWidth;
@@ -241,10 +237,6 @@ void drawThemeCompleteSheet(cairo_t* cr, const AssetEntry& e) {
     celebration(cr, static_cast<int>(i) + 1, f.sourceX, f.sourceY, f.width, f.height, pictureWidth);
     cairo_restore(cr);
   }
-#else
-  (void)cr;
-  throw std::runtime_error("the theme-complete frame table is not linked: cannot draw " + e.path);
-#endif
 }
 
 }  // namespace zumbelo::assets

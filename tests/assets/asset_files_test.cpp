@@ -140,13 +140,11 @@ TEST_F(AssetFolder, TheCatalogueHasEachPathOnceAndOnlyAsTheFolderNamesIt) {
   }
 }
 
-// Every image and sound that a linked level definition can ask for, on every device class.
+// Every image and sound that a level definition can ask for, on every device class.
 TEST(AssetLevelArt, EveryFileALevelNamesIsCataloguedAtTheSizeItIsDrawn) {
   int levels = 0;
   for (Theme t : allThemes()) {
-    const std::vector<LevelDefinition>* defs = linkedLevels(t);
-    if (!defs) continue;
-    for (const LevelDefinition& d : *defs) {
+    for (const LevelDefinition& d : levelDefinitions(t)) {
       ++levels;
       SCOPED_TRACE(d.sceneName());
       for (const ImageAtSize& b : d.backgrounds) {
@@ -183,7 +181,7 @@ TEST(AssetLevelArt, EveryFileALevelNamesIsCataloguedAtTheSizeItIsDrawn) {
       EXPECT_NE(findAsset(d.matchSound), nullptr) << d.matchSound;
     }
   }
-  if (levels == 0) GTEST_SKIP() << "no level data linked";
+  EXPECT_EQ(levels, 25);
 }
 
 // Twelve pictures per theme, each its own drawing.
@@ -220,27 +218,6 @@ TEST_F(AssetFolder, EveryCardFaceStaysInsideItsFile) {
     EXPECT_EQ(painted, 0) << "painted pixels on the edge";
     SDL_FreeSurface(s);
   }
-}
-
-// The level tables written into the catalogue say the same as the level definitions.
-TEST(AssetLevelArt, BuiltinLevelArtAgreesWithTheLevelDefinitions) {
-  int checked = 0;
-  for (Theme t : allThemes()) {
-    const std::vector<LevelDefinition>* defs = linkedLevels(t);
-    if (!defs) continue;
-    ++checked;
-    SCOPED_TRACE(themeFolder(t));
-    const ThemeLevelArt builtin = builtinLevelArt(t), derived = levelArtFromDefinitions(t, *defs);
-    std::vector<std::string> a, b;
-    for (const AssetEntry& e : builtin.entries)
-      a.push_back(e.path + " " + std::to_string(e.width) + "x" + std::to_string(e.height) + " #" +
-                  std::to_string(e.variant));
-    for (const AssetEntry& e : derived.entries)
-      b.push_back(e.path + " " + std::to_string(e.width) + "x" + std::to_string(e.height) + " #" +
-                  std::to_string(e.variant));
-    EXPECT_EQ(a, b);
-  }
-  if (checked == 0) GTEST_SKIP() << "no level data linked";
 }
 
 // Every whole asset path written in the game's code is a catalogued file (paths the code builds
@@ -289,9 +266,7 @@ TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
     EXPECT_LE(px + p.width / 2.0, a.w) << a.name;
     EXPECT_GE(py - p.height / 2.0, 0) << a.name;
     for (Theme t : allThemes()) {
-      const std::vector<LevelDefinition>* defs = linkedLevels(t);
-      if (!defs) continue;
-      for (const LevelDefinition& d : *defs) {
+      for (const LevelDefinition& d : levelDefinitions(t)) {
         ++levels;
         for (std::size_t k = 0; k < d.slots.size(); ++k) {
           const Slot& s = d.slots[k];
@@ -304,7 +279,7 @@ TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
       }
     }
   }
-  if (levels == 0) GTEST_SKIP() << "no level data linked";
+  EXPECT_EQ(levels, 5 * 25);
 }
 
 TEST(AssetOwnSizes, ButtonsFitTheContentAreasOfTheirLayout) {
