@@ -16,6 +16,7 @@ RGB mix(RGB a, RGB b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.
 RGB lighten(RGB c, double t) { return mix(c, {1, 1, 1}, t); }
 RGB darken(RGB c, double t) { return mix(c, {0, 0, 0}, t); }
 void setColor(cairo_t* cr, RGB c, double alpha) { cairo_set_source_rgba(cr, c.r, c.g, c.b, alpha); }
+RGB outlineOf(RGB c) { return mix(darken(c, 0.55), kInkDark, 0.35); }
 
 Canvas::Canvas(int width, int height) : w_(width), h_(height) {
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
@@ -108,8 +109,7 @@ void Ink::finish(RGB c, bool outlined) {
   cairo_set_source(cr_, g);
   if (outlined && lw_ > 0) {
     cairo_fill_preserve(cr_);
-    const RGB ol = mix(darken(c, 0.55), hex(0x2b1d3a), 0.35);
-    setColor(cr_, ol);
+    setColor(cr_, outlineOf(c));
     cairo_set_line_width(cr_, lw_);
     cairo_stroke(cr_);
   } else {
@@ -160,7 +160,7 @@ void Ink::shape(const std::function<void(cairo_t*)>& build, RGB c) {
 }
 
 void Ink::stroke(double x0, double y0, double x1, double y1, double width, RGB c) {
-  const RGB ol = mix(darken(c, 0.55), hex(0x2b1d3a), 0.35);
+  const RGB ol = outlineOf(c);
   cairo_move_to(cr_, x0, y0);
   cairo_line_to(cr_, x1, y1);
   setColor(cr_, ol);
@@ -173,7 +173,7 @@ void Ink::stroke(double x0, double y0, double x1, double y1, double width, RGB c
 
 void Ink::curve(double x0, double y0, double cx0, double cy0, double cx1, double cy1, double x1, double y1,
                 double width, RGB c) {
-  const RGB ol = mix(darken(c, 0.55), hex(0x2b1d3a), 0.35);
+  const RGB ol = outlineOf(c);
   cairo_move_to(cr_, x0, y0);
   cairo_curve_to(cr_, cx0, cy0, cx1, cy1, x1, y1);
   setColor(cr_, ol);
@@ -188,7 +188,7 @@ void Ink::eye(double cx, double cy, double r, double lookX, double lookY) {
   pathEllipse(cr_, cx, cy, r, r * 1.1);
   setColor(cr_, {1, 1, 1});
   cairo_fill_preserve(cr_);
-  setColor(cr_, hex(0x2b1d3a));
+  setColor(cr_, kInkDark);
   cairo_set_line_width(cr_, lw_ * 0.8);
   cairo_stroke(cr_);
   const double pr = r * 0.58;
@@ -203,7 +203,7 @@ void Ink::eye(double cx, double cy, double r, double lookX, double lookY) {
 void Ink::smile(double cx, double cy, double r, double width) {
   cairo_new_sub_path(cr_);
   cairo_arc(cr_, cx, cy - r * 0.3, r, M_PI * 0.2, M_PI * 0.8);
-  setColor(cr_, hex(0x2b1d3a));
+  setColor(cr_, kInkDark);
   cairo_set_line_width(cr_, width > 0 ? width : lw_ * 0.9);
   cairo_stroke(cr_);
 }
@@ -235,7 +235,7 @@ void label(cairo_t* cr, const std::string& text, double cx, double cy, double si
   cairo_move_to(cr, cx - ext.width / 2 - ext.x_bearing, cy - ext.height / 2 - ext.y_bearing);
   cairo_text_path(cr, text.c_str());
   if (outline > 0) {
-    setColor(cr, hex(0x2b1d3a));
+    setColor(cr, kInkDark);
     cairo_set_line_width(cr, outline * 2);
     cairo_stroke_preserve(cr);
   }

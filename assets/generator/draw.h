@@ -18,6 +18,10 @@ RGB mix(RGB a, RGB b, double t);
 RGB lighten(RGB c, double t);
 RGB darken(RGB c, double t);
 void setColor(cairo_t* cr, RGB c, double alpha = 1);
+// The dark ink of outlines and lines, and the outline a shape of colour c gets: its own
+// colour darkened towards that ink.
+inline constexpr RGB kInkDark{0x2b / 255.0, 0x1d / 255.0, 0x3a / 255.0};
+RGB outlineOf(RGB c);
 
 // A cairo image surface that owns its context; saved as PNG (with alpha) or JPG.
 class Canvas {

@@ -62,12 +62,12 @@ void themeButton(cairo_t* cr, const AssetEntry& e) {
 
 void lock(cairo_t* cr, double w, double h) {
   pathRoundRect(cr, w * 0.04, h * 0.04, w * 0.92, h * 0.92, w * 0.2);
-  setColor(cr, hex(0x2b1d3a), 0.45);
+  setColor(cr, kInkDark, 0.45);
   cairo_fill(cr);
   Ink k(cr, std::max(1.5, w / 40));
   cairo_new_sub_path(cr);
   cairo_arc(cr, w / 2, h * 0.42, w * 0.17, M_PI, 2 * M_PI);
-  setColor(cr, hex(0x2b1d3a));
+  setColor(cr, kInkDark);
   cairo_set_line_width(cr, w * 0.1);
   cairo_stroke_preserve(cr);
   setColor(cr, hex(0xced4da));
@@ -96,7 +96,7 @@ void overlayIcon(cairo_t* cr, const AssetEntry& e) {
     case IconRestart: {
       cairo_new_sub_path(cr);
       cairo_arc(cr, cx, cy, s * 0.36, -M_PI * 0.35, M_PI * 1.45);
-      setColor(cr, hex(0x2b1d3a));
+      setColor(cr, kInkDark);
       cairo_set_line_width(cr, s * 0.2);
       cairo_stroke_preserve(cr);
       setColor(cr, white);
@@ -165,7 +165,7 @@ void drawUi(cairo_t* cr, const AssetEntry& e) {
       Ink k(cr, std::max(2.0, w / 120));
       const double m = k.outline();
       pathRoundRect(cr, m, m * 2.5, w - 2 * m, h - 3.5 * m, h * 0.12);
-      setColor(cr, hex(0x2b1d3a), 0.35);
+      setColor(cr, kInkDark, 0.35);
       cairo_fill(cr);
       k.rrect(m / 2, m / 2, w - m, h - 2.5 * m, h * 0.12, hex(0xfff3b0));
       pathRoundRect(cr, w * 0.05, h * 0.06, w * 0.9, h * 0.8, h * 0.09);
