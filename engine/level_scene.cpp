@@ -3,6 +3,7 @@
 
 #include <variant>
 
+#include "app/ad_services.h"
 #include "platform/runtime.h"
 
 namespace zumbelo {
@@ -38,12 +39,9 @@ LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std:
 
   game_.setDeviceGlobals();
 
-  if (def_.createsInterstitial) {
-    // Only created here: the overlay is what starts the service and shows its pages.
-    const std::string platform = game_.isAndroid() ? "android" : "ios";
-    rt_.services.interstitial().create(game_.secret("interstitial." + platform + ".appId"),
-                                       game_.secret("interstitial." + platform + ".signature"), "1.0");
-  }
+  // Only created here, with the level-select screens' identifiers: the overlay is what starts
+  // the service and shows its pages.
+  if (def_.createsInterstitial) ads::createInterstitial(game_, ads::InterstitialIds::Screens);
 
   pausedButton = [this](const platform::TouchEvent& e) {
     if (e.phase != platform::Phase::Ended) return true;

@@ -4,7 +4,7 @@
 #include <array>
 #include <memory>
 
-#include "menus/ad_services.h"
+#include "app/ad_services.h"
 #include "menus/level_select_layout.h"
 #include "menus/menus.h"
 
@@ -22,7 +22,7 @@ class LevelSelectScene : public platform::Scene {
   LevelSelectScene(Game& game, const ThemeSelectData& data) : game_(game), data_(data) {
     game_.setDeviceGlobals();
     game_.setHalfContentSize();
-    ads::createInterstitial(game_);
+    ads::createInterstitial(game_, ads::InterstitialIds::Screens);
     ads::initPlacement(game_, [&game](const std::map<std::string, std::string>& event) {
       auto get = [&event](const char* k) {
         auto it = event.find(k);

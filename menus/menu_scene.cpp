@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "menus/ad_services.h"
+#include "app/ad_services.h"
 #include "menus/menu_layout.h"
 #include "menus/menus.h"
 

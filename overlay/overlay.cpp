@@ -5,6 +5,7 @@
 #include <charconv>
 #include <optional>
 
+#include "app/ad_services.h"
 #include "app/game.h"
 #include "overlay/social.h"
 #include "overlay/theme_level.h"
@@ -131,13 +132,8 @@ class PauseScene : public platform::Scene {
     // and the settings store that the Facebook button reads.
     ThemeLevel();
     ThemeLevel_iPhone();
-    const bool android = game_.isAndroid();
-    auto& ads = rt_.services.interstitial();
-    ads.create(game_.secret(android ? overlay_keys::kInterstitialAppIdAndroid : overlay_keys::kInterstitialAppIdOther),
-               game_.secret(android ? overlay_keys::kInterstitialSignatureAndroid
-                                    : overlay_keys::kInterstitialSignatureOther),
-               "1.0");
-    ads.startSession();
+    ads::createInterstitial(game_, ads::InterstitialIds::Overlay);
+    rt_.services.interstitial().startSession();
     game_.settings();
   }
 

@@ -13,14 +13,9 @@ class Game;
 // Registers the overlay scene "pause" and the restart scene "reload".
 void registerOverlayScenes(Game& game);
 
-// Configuration keys the overlay reads (values live in the configuration file, never in logs).
-// The interstitial pair is the one the levels that create the service use too; "ios" stands for
-// every platform but Android.
+// Configuration keys of the social buttons (values live in the configuration file, never in
+// logs); the overlay's interstitial identifiers are keyed in app/ad_services.h.
 namespace overlay_keys {
-inline constexpr const char* kInterstitialAppIdAndroid = "interstitial.android.appId";
-inline constexpr const char* kInterstitialSignatureAndroid = "interstitial.android.signature";
-inline constexpr const char* kInterstitialAppIdOther = "interstitial.ios.appId";
-inline constexpr const char* kInterstitialSignatureOther = "interstitial.ios.signature";
 inline constexpr const char* kFacebookAppId = "facebook.appId";
 inline constexpr const char* kFacebookPageUrl = "facebookPageUrl";
 inline constexpr const char* kTwitterPageUrl = "twitterPageUrl";

@@ -480,10 +480,11 @@ TEST(OverlayShowings, SecondShowingStartsFromNothing) {
 }
 
 TEST(OverlayShowings, LoadTimeServiceSetUpPerPlatformWithoutLeakingConfiguration) {
+  // The overlay's own pair, not the one the level-select screens and the levels use.
   struct Case { const DeviceSpec* device; std::string idKey, signatureKey; };
   const std::vector<Case> cases = {
-      {&kIPad, "interstitial.ios.appId", "interstitial.ios.signature"},
-      {&kTallScreen, "interstitial.android.appId", "interstitial.android.signature"},
+      {&kIPad, "overlayInterstitial.ios.appId", "overlayInterstitial.ios.signature"},
+      {&kTallScreen, "overlayInterstitial.android.appId", "overlayInterstitial.android.signature"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.device->label);
@@ -494,9 +495,7 @@ TEST(OverlayShowings, LoadTimeServiceSetUpPerPlatformWithoutLeakingConfiguration
     w.settle();
     auto create = w.calls("interstitialAds", "create");
     ASSERT_EQ(create.size(), 1u);
-    EXPECT_TRUE(anyArgContains(create[0], c.idKey));
-    EXPECT_TRUE(anyArgContains(create[0], c.signatureKey));
-    EXPECT_TRUE(anyArgContains(create[0], "1.0"));
+    EXPECT_EQ(create[0].args, (std::vector<std::string>{"config:" + c.idKey, "config:" + c.signatureKey, "1.0"}));
     EXPECT_EQ(w.calls("interstitialAds", "startSession").size(), 1u);
     // Use every button that reaches a service, then look for any configuration value.
     w.rt().services.setNextFacebookPhase("login");

@@ -1,4 +1,4 @@
-// Set-up calls of the advertising services that the menu and the level-select screens make.
+// Set-up calls of the advertising services that the menu, the level-select screens, the levels and the overlay make.
 #pragma once
 
 #include <string>
@@ -7,8 +7,13 @@
 
 namespace zumbelo::ads {
 
-// Configuration keys of the per-platform identifiers: "<service>.<android|ios>.<name>".
+// Configuration keys of the per-platform identifiers: "<service>.<android|ios>.<name>", where
+// "ios" serves every platform whose name is not "Android". The one builder of these keys.
 std::string key(const Game& game, const std::string& service, const std::string& name);
+
+// Whose identifiers the interstitial service is created with: the level-select screens and the
+// levels that create it share one pair per platform; the overlay has a pair of its own.
+enum class InterstitialIds { Screens, Overlay };
 
 // Placement ads: token, secret and the two close-button images from the resource folder.
 void initPlacement(Game& game, platform::ServiceListener listener);
@@ -17,6 +22,6 @@ void initVideo(Game& game);
 // The banner-and-link session, with its ids keyed by platform name.
 void startBannerSession(Game& game);
 // The interstitial service with app id, app signature and the app version "1.0".
-void createInterstitial(Game& game);
+void createInterstitial(Game& game, InterstitialIds ids);
 
 }  // namespace zumbelo::ads

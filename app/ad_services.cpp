@@ -1,7 +1,14 @@
 // Advertising set-up: identifiers come from configuration by platform, and are never logged.
-#include "menus/ad_services.h"
+#include "app/ad_services.h"
 
 namespace zumbelo::ads {
+
+namespace {
+// The configuration service name of each interstitial pair.
+const char* interstitialService(InterstitialIds ids) {
+  return ids == InterstitialIds::Overlay ? "overlayInterstitial" : "interstitial";
+}
+}  // namespace
 
 std::string key(const Game& game, const std::string& service, const std::string& name) {
   return service + (game.isAndroid() ? ".android." : ".ios.") + name;
@@ -26,9 +33,10 @@ void startBannerSession(Game& game) {
       {{"Android", game.secret("bannerAds.android.id")}, {"iPhone OS", game.secret("bannerAds.ios.id")}});
 }
 
-void createInterstitial(Game& game) {
-  game.rt.services.interstitial().create(game.secret(key(game, "interstitial", "appId")),
-                                         game.secret(key(game, "interstitial", "signature")), "1.0");
+void createInterstitial(Game& game, InterstitialIds ids) {
+  const std::string service = interstitialService(ids);
+  game.rt.services.interstitial().create(game.secret(key(game, service, "appId")),
+                                         game.secret(key(game, service, "signature")), "1.0");
 }
 
 }  // namespace zumbelo::ads
