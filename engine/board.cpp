@@ -41,20 +41,19 @@ void Board::lay(platform::Runtime& rt, const LevelDefinition& def, Layout layout
                 std::vector<std::string>& buttonImages, const platform::GroupRef& view, CoverTouch onCover) {
   cards_.clear();
   covers_.clear();
+  names_.clear();
   dealtCount = 0;
   // A definition whose deck and board disagree deals only as many cards as it has slots.
   const int n = static_cast<int>(std::min(buttonImages.size(), def.slots.size()));
   const double cw = rt.display.contentWidth(), ch = rt.display.contentHeight();
 
   // Deal: the k-th card drawn goes to slot k.
-  for (int k = 0; k < n; ++k) {
-    temp = rt.system.random().uniform(1, static_cast<int>(buttonImages.size()));
-    const std::string name = buttonImages[static_cast<std::size_t>(temp - 1)];
+  names_ = deal(buttonImages, n, [&rt](int lo, int hi) { return rt.system.random().uniform(lo, hi); });
+  for (const std::string& name : names_) {
     double w = 0, h = 0;
     if (!cardSizeFor(def, layout, name, w, h)) rt.system.log("no card size for " + name);
     auto card = rt.display.newImage(name + ".png", w, h, view);
     card->fields["myName"] = name;
-    buttonImages.erase(buttonImages.begin() + (temp - 1));
     card->alpha = 0;
     ++dealtCount;
     cards_.push_back(card);

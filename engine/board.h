@@ -8,6 +8,7 @@
 
 #include "app/device.h"
 #include "engine/level_definition.h"
+#include "engine/rules.h"
 #include "platform/display.h"
 
 namespace platform { class Runtime; }
@@ -39,12 +40,15 @@ class Board {
   std::shared_ptr<platform::Image> card(int slot) const;
   std::shared_ptr<platform::Image> cover(int slot) const;
   std::string myName(int slot) const;
+  // The dealt deck entries by slot (index 0 is slot 1): what the rules of play match.
+  const std::vector<std::string>& names() const { return names_; }
 
   int dealtCount = 0;  // cards dealt so far this visit
   int temp = 0;        // the deck index drawn at the latest step of the deal
 
  private:
   std::vector<std::shared_ptr<platform::Image>> cards_, covers_;
+  std::vector<std::string> names_;
 };
 
 }  // namespace zumbelo

@@ -1,4 +1,4 @@
-// The level frame: load, created, entered and exited steps, turning and matching, and the countdown.
+// The level frame: load, created, entered and exited steps, the board showing turns and pairs, and the countdown.
 #include "engine/level_scene.h"
 
 #include <variant>
@@ -72,17 +72,14 @@ void LevelScene::entered(const platform::SceneEvent&) {
   if (rt_.audio.isChannelPlaying(1)) rt_.audio.pause(1);
 
   // A new attempt.
-  firstTurned_ = false;
-  pairLock_ = 0;
-  firstCard_ = 0;
-  cleared_ = false;
+  rules_ = Rules{};
   board_ = Board{};
 
   const Layout layout = game_.layout();
   buttonImages_ = buildDeck(def_, layout);
   reactionsOn_ = true;
   startCountdown();
-  cardsLeft_ = static_cast<int>(buttonImages_.size());
+  const int deckEntries = static_cast<int>(buttonImages_.size());  // counted before the deal empties it
 
   const char* pauseImage =
       layout == Layout::Large ? "PauseSceneImages/iPad/pause-btn.png" : "PauseSceneImages/iPhone/pause-btn.png";
@@ -95,6 +92,7 @@ void LevelScene::entered(const platform::SceneEvent&) {
 
   board_.lay(rt_, def_, layout, buttonImages_, view,
              [this](int slot, const platform::TouchEvent& e) { game(slot, e); });
+  rules_ = Rules(board_.names(), deckEntries, def_.matchSoundAt);
 }
 
 void LevelScene::startCountdown() {
@@ -135,74 +133,47 @@ void LevelScene::tick() {
   }
 }
 
-LevelScene::PlayState LevelScene::state() const {
-  if (cleared_) return PlayState::Cleared;
-  if (pairLock_ == 1) return PlayState::Resolving;
-  return firstTurned_ ? PlayState::OneTurned : PlayState::Idle;
-}
-
 void LevelScene::playSound(const platform::SoundRef& s) { rt_.audio.play(s, platform::PlayOptions{}); }
 
 void LevelScene::game(int slot, const platform::TouchEvent& e) {
   if (e.phase != platform::Phase::Began) return;
-  if (pairLock_ == 1 || cleared_) return;
   auto card = board_.card(slot);
   auto cover = board_.cover(slot);
-  if (!card || !cover || card->isRemoved()) return;
+  if (!card || !cover) return;  // a slot the board never laid
+  const Turned t = rules_.turn(slot);
+  if (t.slot == 0) return;
 
-  if (!firstTurned_) {
-    playSound(turnSound_);
-    cover->isVisible = false;
-    firstCard_ = slot;
-    card->alpha = 1;
-    firstTurned_ = true;
-    return;
-  }
-
-  // The first card's cover is hidden, so it cannot be the second card; guard all the same.
-  if (slot == firstCard_) return;
   playSound(turnSound_);
   cover->isVisible = false;
-  pairLock_ = 1;
   card->alpha = 1;
-  if (auto first = board_.card(firstCard_)) first->alpha = 1;
-
-  const bool match = board_.myName(slot) == board_.myName(firstCard_);
-  if (match) {
-    if (def_.matchSoundAt == MatchSoundAt::SecondTouch) playSound(matchSound_);
-    cardsLeft_ -= 2;
-    // The countdown ends at this touch: the time limit can no longer be reached.
-    if (cardsLeft_ == 0) platform::Timers::cancel(timer2_);
-  }
-  const int first = firstCard_;
+  if (!t.resolves()) return;
+  if (auto first = board_.card(t.first)) first->alpha = 1;
+  if (t.matchSound) playSound(matchSound_);
+  // The countdown ends at this touch: the time limit can no longer be reached.
+  if (t.lastPair) platform::Timers::cancel(timer2_);
   // Owned by the view: a delay still pending when the level goes never acts on a removed board.
   resolution_ = rt_.timers.performWithDelay(
-      kResolutionDelayMs, [this, first, slot, match]() { resolve(first, slot, match); }, 1, view);
+      kResolutionDelayMs, [this]() { showResolved(rules_.resolve()); }, 1, view);
 }
 
-void LevelScene::resolve(int first, int second, bool match) {
-  if (!match) {
-    firstTurned_ = false;
-    pairLock_ = 0;
-    for (int s : {first, second}) {
+void LevelScene::showResolved(const Resolved& r) {
+  if (r.first == 0) return;
+  if (!r.match) {
+    for (int s : {r.first, r.second}) {
       if (auto c = board_.cover(s)) c->isVisible = true;
       if (auto c = board_.card(s)) c->alpha = 0;
     }
     return;
   }
-  if (def_.matchSoundAt == MatchSoundAt::PairRemoved) playSound(matchSound_);
-  firstTurned_ = false;
-  pairLock_ = 0;
-  for (int s : {first, second}) {
+  if (r.matchSound) playSound(matchSound_);
+  for (int s : {r.first, r.second}) {
     if (auto c = board_.card(s)) c->removeSelf();
     if (auto c = board_.cover(s)) c->removeSelf();
   }
-  if (cardsLeft_ == 0) successSequence();
+  if (r.cleared) successSequence();
 }
 
 void LevelScene::successSequence() {
-  cleared_ = true;
-  firstCard_ = 0;
   // The last pair's delay can end while the player is already leaving (restart, home or next
   // tapped on the pause panel): the win is kept, but no success panel may open over the scene
   // that comes next.

@@ -1,4 +1,4 @@
-// One level scene built from a level definition: the frame, the rules of play and the countdown.
+// One level scene built from a level definition: the frame, the board showing the rules of play, the countdown.
 #pragma once
 
 #include <functional>
@@ -10,6 +10,7 @@
 #include "engine/board.h"
 #include "engine/level_definition.h"
 #include "engine/progress_bar.h"
+#include "engine/rules.h"
 #include "platform/scenes.h"
 
 namespace zumbelo {
@@ -25,7 +26,7 @@ inline constexpr std::int64_t kCountdownTickMs = 1000;
 
 class LevelScene : public platform::Scene {
  public:
-  enum class PlayState { Idle, OneTurned, Resolving, Cleared };
+  using PlayState = zumbelo::PlayState;
 
   // Load-time work: the level's sounds, the device globals, the interstitial service where the
   // definition asks for it, and the pause handler.
@@ -39,7 +40,7 @@ class LevelScene : public platform::Scene {
   void overlayBegan(const platform::SceneEvent&) override;
   void overlayEnded(const platform::SceneEvent&) override;
 
-  // The rules of play: a touch reached the cover of `slot`.
+  // A touch reached the cover of `slot`: the rules decide, the board shows what they decided.
   void game(int slot, const platform::TouchEvent& e);
   // The pause button's touch handler; acts when a touch ends on it.
   std::function<bool(const platform::TouchEvent&)> pausedButton;
@@ -49,11 +50,12 @@ class LevelScene : public platform::Scene {
 
   // What the level shows and holds, for the screens around it and for tests.
   const LevelDefinition& definition() const { return def_; }
-  PlayState state() const;
-  bool firstTurned() const { return firstTurned_; }
-  int pairLock() const { return pairLock_; }
-  int firstCard() const { return firstCard_; }
-  int cardsLeft() const { return cardsLeft_; }
+  const Rules& rules() const { return rules_; }
+  PlayState state() const { return rules_.state(); }
+  bool firstTurned() const { return rules_.firstTurned(); }
+  bool pairLock() const { return rules_.pairLock(); }
+  int firstCard() const { return rules_.firstCard(); }
+  int cardsLeft() const { return rules_.cardsLeft(); }
   int tickCount() const { return tickCount_; }
   double remaining() const { return remaining_; }
   int levelPlaySound() const { return levelPlaySound_; }
@@ -68,7 +70,7 @@ class LevelScene : public platform::Scene {
  private:
   void startCountdown();
   void tick();
-  void resolve(int first, int second, bool match);
+  void showResolved(const Resolved& r);
   void successSequence();
   void saveProgress();
   void showOverlay(const std::string& data);  // the overlay "pause" with this status
@@ -89,11 +91,7 @@ class LevelScene : public platform::Scene {
   bool reactionsOn_ = false;
 
   // One attempt.
-  bool firstTurned_ = false;
-  int pairLock_ = 0;
-  int firstCard_ = 0;  // slot, 0 for none
-  int cardsLeft_ = 0;
-  bool cleared_ = false;
+  Rules rules_;
   int tickCount_ = 0;
   double remaining_ = 1.0;
 };
