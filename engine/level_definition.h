@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "app/overlay_params.h"
+
 namespace zumbelo {
 
 // When a level plays its match sound.
@@ -55,7 +57,7 @@ struct LevelDefinition {
   // Slot numbers (1-based) in the order their cards go into the view; empty: slot order.
   std::vector<int> cardOrder;
   bool fifthLevel = false;
-  std::string pauseSampleVar = "anything";
+  std::string pauseSampleVar = overlay_params::kOrdinaryLevel;
   bool createsInterstitial = false;  // levels 2 and 4 create the interstitial ad service on load
 
   // "Sea_level3": the theme word, "_level" and the level number.

@@ -4,6 +4,8 @@
 #include <variant>
 
 #include "app/ad_services.h"
+#include "app/audio_channels.h"
+#include "app/overlay_params.h"
 #include "platform/runtime.h"
 
 namespace zumbelo {
@@ -47,7 +49,7 @@ LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std:
     if (e.phase != platform::Phase::Ended) return true;
     platform::Timers::pause(game_.Timer2);
     if (pauseBtn_) pauseBtn_->isVisible = false;
-    showOverlay("PAUSED");
+    showOverlay(overlay_params::kPaused);
     return true;
   };
 }
@@ -68,8 +70,8 @@ void LevelScene::created(const platform::SceneEvent&) {
 }
 
 void LevelScene::entered(const platform::SceneEvent&) {
-  levelPlaySound_ = rt_.audio.play(levelMusic_, platform::PlayOptions{2, -1, def_.musicFadeIn});
-  if (rt_.audio.isChannelPlaying(1)) rt_.audio.pause(1);
+  levelPlaySound_ = rt_.audio.play(levelMusic_, platform::PlayOptions{channels::kLevelMusic, -1, def_.musicFadeIn});
+  if (rt_.audio.isChannelPlaying(channels::kMenuMusic)) rt_.audio.pause(channels::kMenuMusic);
 
   // A new attempt.
   rules_ = Rules{};
@@ -122,7 +124,7 @@ void LevelScene::tick() {
     // Nothing resumes the countdown after this: the time-over panel has no resume button.
     platform::Timers::pause(timer2_);
     if (pauseBtn_) pauseBtn_->isVisible = false;
-    showOverlay("TimeOver");
+    showOverlay(overlay_params::kTimeOver);
   }
   // One subtraction per tick keeps the empty bar on the very tick the time runs out.
   progressBar_->setProgress(remaining_);
@@ -187,7 +189,7 @@ void LevelScene::successSequence() {
     if (progressBar_) progressBar_->group->isVisible = false;
   }
   rt_.audio.stop(levelPlaySound_);
-  game_.levelSuccessPlay = rt_.audio.play(successMusic_, platform::PlayOptions{0, -1, 0});
+  game_.levelSuccessPlay = rt_.audio.play(successMusic_, platform::PlayOptions{channels::kAnyFree, -1, 0});
   // The success image belongs to the iPad class alone, not to the large layout.
   if (def_.fifthLevel && game_.isIPadClass()) {
     auto image = rt_.display.newImage(kSuccessImage, 768, 1024, view);
@@ -195,7 +197,7 @@ void LevelScene::successSequence() {
     image->y = rt_.display.contentHeight() / 2;
     game_.backgroundSuccess = image;
   }
-  showOverlay("Success");
+  showOverlay(overlay_params::kSuccess);
   if (pauseBtn_) pauseBtn_->isVisible = false;
   saveProgress();
 }
@@ -211,10 +213,11 @@ void LevelScene::saveProgress() {
 }
 
 platform::Params LevelScene::overlayParams(const std::string& data) const {
-  std::string sampleVar = "anything";
-  if (data == "PAUSED") sampleVar = def_.pauseSampleVar;
-  if (data == "Success" && def_.fifthLevel) sampleVar = "5";
-  return platform::Params{{"theme", def_.themeScene}, {"data", data}, {"sample_var", sampleVar}};
+  using namespace overlay_params;
+  std::string sampleVar = kOrdinaryLevel;
+  if (data == kPaused) sampleVar = def_.pauseSampleVar;
+  if (data == kSuccess && def_.fifthLevel) sampleVar = kFifthLevelWon;
+  return platform::Params{{kTheme, def_.themeScene}, {kData, data}, {kSampleVar, sampleVar}};
 }
 
 void LevelScene::showOverlay(const std::string& data) {
@@ -233,8 +236,8 @@ void LevelScene::overlayEnded(const platform::SceneEvent&) {
 void LevelScene::exited(const platform::SceneEvent&) {
   reactionsOn_ = false;
   if (game_.levelSuccessPlay != 0) rt_.audio.stop(game_.levelSuccessPlay);
-  if (rt_.audio.isChannelPlaying(2)) rt_.audio.stop(2);
-  rt_.audio.resume(1);
+  if (rt_.audio.isChannelPlaying(channels::kLevelMusic)) rt_.audio.stop(channels::kLevelMusic);
+  rt_.audio.resume(channels::kMenuMusic);
   if (progressBar_) progressBar_->destroy();
   // Every way out already cancels the countdown; this keeps a repeating timer from ticking
   // into a removed level, and drops a resolution delay that would act on a removed board.

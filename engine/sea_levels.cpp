@@ -115,7 +115,7 @@ LevelDefinition seaLevel(int n) {
   d.matchSound = n == 1 ? kBellSound : kHarpSound;
   d.musicFadeIn = n == 2 ? 8000 : 0;
   d.drawOrder = n == 5 ? DrawOrder::Interleaved : DrawOrder::CardsBelowCovers;
-  d.pauseSampleVar = n == 5 ? "" : "anything";
+  d.pauseSampleVar = n == 5 ? "" : overlay_params::kOrdinaryLevel;
   return d;
 }
 

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/ad_services.h"
+#include "app/audio_channels.h"
 #include "menus/level_select_layout.h"
 #include "menus/menus.h"
 
@@ -42,8 +43,8 @@ class LevelSelectScene : public platform::Scene {
 
   void entered(const SceneEvent&) override {
     platform::Runtime& rt = game_.rt;
-    rt.audio.stop(2);
-    rt.audio.resume(1);
+    rt.audio.stop(channels::kLevelMusic);
+    rt.audio.resume(channels::kMenuMusic);
 
     Game& game = game_;
     game_.onBackBtnRelease = [&game](const TouchEvent& e) {

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "app/ad_services.h"
+#include "app/audio_channels.h"
 #include "menus/menu_layout.h"
 #include "menus/menus.h"
 
@@ -145,14 +146,14 @@ class MenuScene : public platform::Scene {
 
   void entered(const SceneEvent&) override {
     platform::PlayOptions o;
-    o.channel = 1;
+    o.channel = channels::kMenuMusic;
     o.loops = -1;
     o.fadeIn = 0;
     backgroundMusicChannel_ = game_.rt.audio.play(music_, o);
   }
 
   void exited(const SceneEvent&) override {
-    game_.rt.audio.stop(3);
+    game_.rt.audio.stop(channels::kThird);
     game_.log("menu exited\t" + game_.rt.scenes.currentSceneName());
     game_.rt.scenes.removeScene("menu");
   }

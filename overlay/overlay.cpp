@@ -6,12 +6,15 @@
 #include <optional>
 
 #include "app/ad_services.h"
+#include "app/audio_channels.h"
 #include "app/game.h"
+#include "app/overlay_params.h"
 #include "overlay/social.h"
 #include "overlay/theme_level.h"
 
 namespace zumbelo {
 
+using namespace overlay_params;
 using platform::Phase;
 using platform::TouchEvent;
 
@@ -91,25 +94,25 @@ struct Placement {
 };
 constexpr Placement kPlacements[] = {
     // resume, restart and home across the middle; more games low, right of centre
-    {"PAUSED", Btn::Resume, -0.30, 0.00},
-    {"PAUSED", Btn::Restart, 0.00, 0.00},
-    {"PAUSED", Btn::Home, 0.30, 0.00},
-    {"PAUSED", Btn::MoreGames, 0.22, 0.34},
+    {kPaused, Btn::Resume, -0.30, 0.00},
+    {kPaused, Btn::Restart, 0.00, 0.00},
+    {kPaused, Btn::Home, 0.30, 0.00},
+    {kPaused, Btn::MoreGames, 0.22, 0.34},
     // restart and home low; more games under the panel; Facebook and Twitter above it at the
     // right end, clear of the status word (which stands above the small panel) and of the sprite's
     // figure (to their left on the large layout)
-    {"TimeOver", Btn::Restart, -0.30, 0.22},
-    {"TimeOver", Btn::Home, 0.00, 0.22},
-    {"TimeOver", Btn::Facebook, 0.318, -0.64},
-    {"TimeOver", Btn::Twitter, 0.49, -0.64},
-    {"TimeOver", Btn::MoreGames, 0.25, 0.64},
+    {kTimeOver, Btn::Restart, -0.30, 0.22},
+    {kTimeOver, Btn::Home, 0.00, 0.22},
+    {kTimeOver, Btn::Facebook, 0.318, -0.64},
+    {kTimeOver, Btn::Twitter, 0.49, -0.64},
+    {kTimeOver, Btn::MoreGames, 0.25, 0.64},
     // as for "TimeOver", with next at the right of the low row
-    {"Success", Btn::Restart, -0.30, 0.22},
-    {"Success", Btn::Home, 0.00, 0.22},
-    {"Success", Btn::Next, 0.30, 0.22},
-    {"Success", Btn::Facebook, 0.318, -0.64},
-    {"Success", Btn::Twitter, 0.49, -0.64},
-    {"Success", Btn::MoreGames, 0.25, 0.64},
+    {kSuccess, Btn::Restart, -0.30, 0.22},
+    {kSuccess, Btn::Home, 0.00, 0.22},
+    {kSuccess, Btn::Next, 0.30, 0.22},
+    {kSuccess, Btn::Facebook, 0.318, -0.64},
+    {kSuccess, Btn::Twitter, 0.49, -0.64},
+    {kSuccess, Btn::MoreGames, 0.25, 0.64},
 };
 
 std::optional<Placement> placementOf(const std::string& status, Btn button) {
@@ -145,11 +148,11 @@ class PauseScene : public platform::Scene {
       auto it = e.params.find(key);
       return it == e.params.end() ? std::string() : it->second;
     };
-    themeName = param("theme");
-    gameStatus = param("data");
-    checkForLevel5 = param("sample_var");
+    themeName = param(kTheme);
+    gameStatus = param(kData);
+    checkForLevel5 = param(kSampleVar);
 
-    if (checkForLevel5 == "5" && gameStatus == "Success") {
+    if (checkForLevel5 == kFifthLevelWon && gameStatus == kSuccess) {
       startThemeComplete();
       return;
     }
@@ -278,15 +281,15 @@ class PauseScene : public platform::Scene {
     const OverlayImages& im = imagesFor(game_.layout());
 
     // Under every button, over the panel and the status text.
-    if (gameStatus == "Success") winLevelBG = makeStatusSprite(im.win);
-    else if (gameStatus == "TimeOver") LoseLevelBG = makeStatusSprite(im.lose);
+    if (gameStatus == kSuccess) winLevelBG = makeStatusSprite(im.win);
+    else if (gameStatus == kTimeOver) LoseLevelBG = makeStatusSprite(im.lose);
 
     resume = plainButton(im.resume, Btn::Resume, &PauseScene::resumeGame);
     btn_restart = plainButton(im.restart, Btn::Restart, &PauseScene::forRestart);
     btn_menu = plainButton(im.home, Btn::Home, &PauseScene::forBack);
     btn_next = plainButton(im.next, Btn::Next, &PauseScene::NextScene);
     // The last level of the last theme has nowhere further to go.
-    if (themeName == "Theme5" && checkForLevel5 == "5") {
+    if (themeName == "Theme5" && checkForLevel5 == kFifthLevelWon) {
       btn_next->isVisible = false;
       btn_next->clearTouchListeners();
     }
@@ -326,7 +329,7 @@ class PauseScene : public platform::Scene {
 
   bool forBack(const TouchEvent& e) {
     if (e.phase != Phase::Ended) return true;
-    rt_.audio.stop(3);
+    rt_.audio.stop(channels::kThird);
     rt_.scenes.hideOverlay("fade", kOverlayFade);
     rt_.scenes.purgeScene(rt_.scenes.currentSceneName());
     platform::Timers::cancel(game_.Timer2);
@@ -337,7 +340,7 @@ class PauseScene : public platform::Scene {
 
   bool NextScene(const TouchEvent& e) {
     if (e.phase != Phase::Ended) return false;
-    rt_.audio.stop(3);
+    rt_.audio.stop(channels::kThird);
     rt_.scenes.hideOverlay("fade", kOverlayFade);
     const std::string current = rt_.scenes.currentSceneName();
     const std::string next = nextSceneName(current, themeName, checkForLevel5);
@@ -393,7 +396,7 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 
 std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
                           const std::string& checkForLevel5) {
-  if (checkForLevel5 == "5" && themeName != "Theme5") return "menu";
+  if (checkForLevel5 == overlay_params::kFifthLevelWon && themeName != "Theme5") return "menu";
   const auto pieces = split(currentScene, "level");
   int number = 0;
   if (pieces.size() >= 2) {

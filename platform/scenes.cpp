@@ -48,8 +48,11 @@ struct SceneManager::Impl {
     std::int64_t start = 0, time = 0;
   } fadeOut;
 
-  std::string inExited;              // the scene whose exited handler runs now
-  std::map<std::string, int> deferred;  // 1 purge, 2 remove, applied after that scene's exited
+  std::string inExited;  // the scene whose exited handler runs now
+  // Work asked for a scene while it cannot be done yet, applied after that scene's exited step;
+  // a remove includes the purge.
+  enum class Deferred { Purge = 1, Remove = 2 };
+  std::map<std::string, Deferred> deferred;
 };
 
 SceneManager::SceneManager(Runtime& rt) : impl_(std::make_unique<Impl>()), rt_(rt) {
@@ -143,7 +146,7 @@ void SceneManager::purgeScene(const std::string& name) {
   if (!isLoaded(name)) return;
   if (name == m.inExited || name == m.current || name == m.overlay) {
     // Takes effect right after the scene's exited step.
-    m.deferred[name] = std::max(m.deferred[name], 1);
+    m.deferred.try_emplace(name, Impl::Deferred::Purge);  // a remove asked for earlier stays
     return;
   }
   Scene* s = scene(name);
@@ -158,7 +161,7 @@ void SceneManager::removeScene(const std::string& name) {
   Impl& m = *impl_;
   if (!isLoaded(name)) return;
   if (name == m.inExited || name == m.current || name == m.overlay) {
-    m.deferred[name] = 2;
+    m.deferred[name] = Impl::Deferred::Remove;
     return;
   }
   purgeScene(name);
@@ -258,9 +261,9 @@ void SceneManager::applyDeferred(const std::string& name) {
   Impl& m = *impl_;
   auto it = m.deferred.find(name);
   if (it == m.deferred.end()) return;
-  const int what = it->second;
+  const Impl::Deferred what = it->second;
   m.deferred.erase(it);
-  if (what == 2)
+  if (what == Impl::Deferred::Remove)
     removeScene(name);
   else
     purgeScene(name);

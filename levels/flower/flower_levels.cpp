@@ -55,7 +55,7 @@ LevelDefinition makeFlowerLevel(int n, const std::vector<Position>& board) {
   d.musicFadeIn = n == 2 ? 8000 : 0;
   // The last level lays each card straight after its own cover.
   d.drawOrder = n == 5 ? DrawOrder::Interleaved : DrawOrder::CardsBelowCovers;
-  d.pauseSampleVar = n == 5 ? "" : "anything";
+  d.pauseSampleVar = n == 5 ? "" : overlay_params::kOrdinaryLevel;
   return d;
 }
 
