@@ -5,7 +5,7 @@
 
 namespace zumbelo {
 
-std::vector<std::string> deal(std::vector<std::string>& deck, int count, const Draw& draw) {
+std::vector<std::string> deal(std::vector<std::string>& deck, int count, const UniformDraw& draw) {
   std::vector<std::string> slots;
   const int n = std::min(count, static_cast<int>(deck.size()));
   slots.reserve(static_cast<std::size_t>(std::max(n, 0)));

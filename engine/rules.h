@@ -10,12 +10,12 @@
 namespace zumbelo {
 
 // A uniform integer from lo to hi, both included: the platform's random source, or a test's script.
-using Draw = std::function<int(int lo, int hi)>;
+using UniformDraw = std::function<int(int lo, int hi)>;
 
 // Deals the first `count` cards from `deck` (fewer when the deck is shorter): the k-th draw picks an
 // entry of what is left, which goes to slot k and leaves the deck, the entries after it moving up.
 // Returns the entries by slot (index 0 is slot 1).
-std::vector<std::string> deal(std::vector<std::string>& deck, int count, const Draw& draw);
+std::vector<std::string> deal(std::vector<std::string>& deck, int count, const UniformDraw& draw);
 
 enum class PlayState { Idle, OneTurned, Resolving, Cleared };
 

@@ -40,11 +40,14 @@ void runSteps(LevelRun& run, LevelScene* lv, const std::vector<Step>& steps) {
   }
 }
 
+// The board shows what the rules hold, and both are what the case expects.
 void expectBoard(LevelScene* lv, const std::set<int>& faceUp, const std::set<int>& removed) {
   for (int k = 1; k <= lv->board().size(); ++k) {
     SCOPED_TRACE("slot " + std::to_string(k));
     auto card = lv->board().card(k);
     auto cover = lv->board().cover(k);
+    EXPECT_EQ(lv->rules().faceUp(k), faceUp.count(k) > 0);
+    EXPECT_EQ(lv->rules().removed(k), removed.count(k) > 0);
     if (removed.count(k)) {
       EXPECT_TRUE(card->isRemoved());
       EXPECT_TRUE(cover->isRemoved());

@@ -20,7 +20,7 @@ struct ScriptedDraw {
   std::vector<int> values;
   std::vector<int> highs;  // the upper bound of every draw; the lower one must be 1
   std::size_t next = 0;
-  Draw draw() {
+  UniformDraw draw() {
     return [this](int lo, int hi) {
       EXPECT_EQ(lo, 1);
       highs.push_back(hi);
