@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -114,12 +115,49 @@ struct Note { double beat, len, midi; };
 // Chord roots for a four-chord progression; each chord a major or minor triad.
 struct Chord { int root; bool minor; };
 
-void levelTo(Pcm& pcm) {
-  const double now = loudnessDb(pcm);
-  double g = std::pow(10.0, (kTargetLoudnessDb - now) / 20);
-  const double p = peak(pcm) * g;
-  if (p > kPeakCeiling) g *= kPeakCeiling / p;
-  for (float& s : pcm.samples) s = static_cast<float>(s * g);
+// Peak limiter: the gain each sample needs to stay under the ceiling, held over a window of
+// 8 ms either side, recovering over about 80 ms and smoothed across the same window. Every
+// smoothed gain is an average of gains each at most the sample's own need, so no sample passes
+// the ceiling, and the gain never jumps.
+void limit(std::vector<float>& x, double ceiling, int rate) {
+  const std::size_t n = x.size(), look = static_cast<std::size_t>(0.008 * rate);
+  std::vector<double> need(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const double a = std::abs(x[i]);
+    need[i] = a > ceiling ? ceiling / a : 1;
+  }
+  // Sliding minimum over [i - look, i + look]: the window holds candidate indices, smallest need first.
+  std::vector<double> held(n);
+  std::deque<std::size_t> window;
+  for (std::size_t i = 0, next = 0; i < n; ++i) {
+    for (; next < n && next <= i + look; ++next) {
+      while (!window.empty() && need[window.back()] >= need[next]) window.pop_back();
+      window.push_back(next);
+    }
+    while (window.front() + look < i) window.pop_front();
+    held[i] = need[window.front()];
+  }
+  const double recover = 1 - std::exp(-1.0 / (0.08 * rate));
+  double g = 1;
+  for (double& h : held) h = g = std::min(h, g + (1 - g) * recover);
+  std::vector<double> sum(n + 1, 0);
+  for (std::size_t i = 0; i < n; ++i) sum[i + 1] = sum[i] + held[i];
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::size_t lo = i > look ? i - look : 0, hi = std::min(n - 1, i + look);
+    x[i] = static_cast<float>(x[i] * (sum[hi + 1] - sum[lo]) / static_cast<double>(hi - lo + 1));
+  }
+}
+
+// Gain to the loudness, then the limiter; limiting takes a little loudness away, so a few rounds
+// until it holds to a twentieth of a decibel.
+void master(Pcm& pcm, SoundLevel level) {
+  for (int round = 0; round < 8; ++round) {
+    const double missing = level.loudnessDb - loudnessDb(pcm);
+    if (round > 0 && missing < 0.05) break;
+    const double g = std::pow(10.0, missing / 20);
+    for (float& s : pcm.samples) s = static_cast<float>(s * g);
+    limit(pcm.samples, level.peak, pcm.rate);
+  }
 }
 
 Pcm finish(Track& tr, bool loops) {
@@ -135,7 +173,6 @@ Pcm finish(Track& tr, bool loops) {
     pcm.samples[i] *= g;
     pcm.samples[n - 1 - i] *= g;
   }
-  levelTo(pcm);
   return pcm;
 }
 
@@ -298,17 +335,30 @@ double loudnessDb(const Pcm& pcm) {
   return 10 * std::log10(sum / n);
 }
 
-Pcm synthesize(int kind) {
+SoundLevel soundLevel(int kind) {
   switch (kind) {
-    case MenuMusic: return menuMusic();
-    case LevelMusic: return levelMusic();
-    case Bubble: return bubble();
-    case Bell: return bellSound();
-    case Harp: return harp();
-    case CorrectAnswer: return correctAnswer();
-    case SuccessMusic: return successMusic();
+    case MenuMusic:
+    case LevelMusic:
+    case SuccessMusic: return kTuneLevel;
+    case Bubble: return kTurnSoundLevel;
+    default: return kMatchSoundLevel;
+  }
+}
+
+Pcm synthesize(int kind) {
+  Pcm pcm;
+  switch (kind) {
+    case MenuMusic: pcm = menuMusic(); break;
+    case LevelMusic: pcm = levelMusic(); break;
+    case Bubble: pcm = bubble(); break;
+    case Bell: pcm = bellSound(); break;
+    case Harp: pcm = harp(); break;
+    case CorrectAnswer: pcm = correctAnswer(); break;
+    case SuccessMusic: pcm = successMusic(); break;
     default: throw std::invalid_argument("unknown sound");
   }
+  master(pcm, soundLevel(kind));
+  return pcm;
 }
 
 void writeWav(const Pcm& pcm, const std::string& file) {

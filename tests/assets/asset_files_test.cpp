@@ -4,10 +4,12 @@
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -94,34 +96,121 @@ TEST_F(AssetFolder, EveryCataloguedFileExistsDecodesAndHasItsSize) {
   }
 }
 
+// Every catalogued sound as the game's audio library decodes it: mono 16-bit samples at 44.1 kHz.
+struct DecodedSounds {
+  int rate = 0;
+  std::map<std::string, std::vector<int>> samples;  // by catalogue path
+};
+
+const DecodedSounds& decodedSounds() {
+  static const DecodedSounds decoded = [] {
+    DecodedSounds d;
+    if (SDL_Init(SDL_INIT_AUDIO) != 0) ADD_FAILURE() << SDL_GetError();
+    Mix_Init(MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024) != 0) ADD_FAILURE() << Mix_GetError();
+    int channels = 0;
+    Uint16 format = 0;
+    Mix_QuerySpec(&d.rate, &format, &channels);
+    EXPECT_EQ(channels, 1);
+    for (const AssetEntry& e : catalog()) {
+      if (e.art != Art::Sound) continue;
+      Mix_Chunk* c = Mix_LoadWAV((kResources + "/" + e.path).c_str());
+      if (!c) {
+        ADD_FAILURE() << e.path << ": " << Mix_GetError();
+        continue;
+      }
+      const auto* pcm = reinterpret_cast<const Sint16*>(c->abuf);
+      d.samples[e.path].assign(pcm, pcm + c->alen / sizeof(Sint16));
+      Mix_FreeChunk(c);
+    }
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_Quit();
+    return d;
+  }();
+  return decoded;
+}
+
+std::string soundPath(int kind) {
+  for (const AssetEntry& e : catalog())
+    if (e.art == Art::Sound && e.variant == kind) return e.path;
+  return {};
+}
+
 // Every sound decodes through the game's audio library, lasts as long as it should and, after
 // encoding, still never reaches full scale.
 TEST(AssetSoundFiles, EverySoundDecodesAndStaysBelowFullScale) {
-  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
-  Mix_Init(MIX_INIT_MP3);
-  ASSERT_EQ(Mix_OpenAudio(44100, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
-  int rate = 0, channels = 0;
-  Uint16 format = 0;
-  Mix_QuerySpec(&rate, &format, &channels);
+  const DecodedSounds& decoded = decodedSounds();
   for (const AssetEntry& e : catalog()) {
     if (e.art != Art::Sound) continue;
     SCOPED_TRACE(e.path);
-    Mix_Chunk* c = Mix_LoadWAV((kResources + "/" + e.path).c_str());
-    ASSERT_NE(c, nullptr) << Mix_GetError();
-    const auto* pcm = reinterpret_cast<const Sint16*>(c->abuf);
-    const std::size_t n = c->alen / sizeof(Sint16);
+    ASSERT_TRUE(decoded.samples.count(e.path));
+    const std::vector<int>& pcm = decoded.samples.at(e.path);
     int top = 0;
-    for (std::size_t i = 0; i < n; ++i) top = std::max(top, std::abs(static_cast<int>(pcm[i])));
+    for (int v : pcm) top = std::max(top, std::abs(v));
     EXPECT_LT(top, 32000);
     EXPECT_GT(top, 3000) << "practically silent";
-    const double seconds = static_cast<double>(n) / channels / rate;
+    const double seconds = static_cast<double>(pcm.size()) / decoded.rate;
     EXPECT_GT(seconds, 0.1);
     EXPECT_LT(seconds, 30);
-    Mix_FreeChunk(c);
   }
-  Mix_CloseAudio();
-  Mix_Quit();
-  SDL_Quit();
+}
+
+// The game mixes its channels by adding them at full volume. What can sound at once, read off the
+// level scene: the looping tune of the screen; the turn sound of the first and of the second card
+// (two fingers can land together); the match sound, at the second touch or when the pair leaves;
+// and what is left of the previous pair's match sound, which began at least one wait (1250 ms)
+// earlier. On a win the success tune replaces the level's with the last match sound still
+// ringing; a level left from its panel gives the menu tune back under what still rings.
+// Sounds in one group start together; groups start at any time relative to each other, so the
+// loudest moment lines up every group's largest sample of one sign. It stays below full scale.
+struct Part {
+  std::string path;
+  double fromSeconds = 0;  // only what is left of the sound from here on
+};
+using Group = std::vector<Part>;
+
+TEST(AssetSoundFiles, EverythingThatCanSoundAtOnceStaysBelowFullScale) {
+  const DecodedSounds& decoded = decodedSounds();
+  constexpr double kWaitSeconds = 1.25;
+  const std::string turn = soundPath(Bubble);
+  std::map<std::string, std::vector<Group>> moments;
+  for (Theme t : allThemes())
+    for (const LevelDefinition& d : levelDefinitions(t)) {
+      const Part match{d.matchSound}, previous{d.matchSound, kWaitSeconds};
+      std::vector<Group> touches;
+      if (d.matchSoundAt == MatchSoundAt::SecondTouch)
+        touches = {{{turn}}, {{turn}, match}, {previous}};
+      else
+        touches = {{match}, {{turn}}, {{turn}}, {previous}};
+      const std::string at = d.matchSound + (d.matchSoundAt == MatchSoundAt::SecondTouch ? " at the second touch"
+                                                                                           : " when the pair leaves");
+      for (const auto& [tune, name] : {std::pair{LevelMusic, "level tune, "}, {MenuMusic, "menu tune, "}}) {
+        std::vector<Group> groups = touches;
+        groups.push_back({{soundPath(tune)}});
+        moments[name + at] = groups;
+      }
+      moments["success tune, " + at] = {{{soundPath(SuccessMusic)}}, {match}, {previous}};
+    }
+  ASSERT_GE(moments.size(), 6u);
+  for (const auto& [name, groups] : moments) {
+    SCOPED_TRACE(name);
+    long highest = 0, lowest = 0;
+    for (const Group& g : groups) {
+      std::vector<long> mix;
+      for (const Part& p : g) {
+        ASSERT_TRUE(decoded.samples.count(p.path)) << p.path;
+        const std::vector<int>& s = decoded.samples.at(p.path);
+        const std::size_t from = static_cast<std::size_t>(p.fromSeconds * decoded.rate);
+        if (s.size() > from && mix.size() < s.size() - from) mix.resize(s.size() - from, 0);
+        for (std::size_t i = from; i < s.size(); ++i) mix[i - from] += s[i];
+      }
+      highest += mix.empty() ? 0 : *std::max_element(mix.begin(), mix.end());
+      lowest += mix.empty() ? 0 : *std::min_element(mix.begin(), mix.end());
+    }
+    const long loudest = std::max(highest, -lowest);
+    EXPECT_LT(loudest, 32767) << "the mix clips: " << 20 * std::log10(loudest / 32767.0) << " dBFS";
+  }
 }
 
 TEST_F(AssetFolder, TheCatalogueHasEachPathOnceAndOnlyAsTheFolderNamesIt) {

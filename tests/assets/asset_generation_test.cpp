@@ -137,9 +137,10 @@ TEST(AssetSounds, EveryoneIsLevelledNeverClipsAndLoopsMeetSilence) {
     SCOPED_TRACE(e.path);
     const Pcm pcm = synthesize(e.variant);
     ASSERT_GT(pcm.samples.size(), static_cast<std::size_t>(pcm.rate / 10));
-    EXPECT_LE(peak(pcm), kPeakCeiling + 1e-6);
-    // Even levels: within 3 dB of the common loudness (a peaky bell may sit a little lower).
-    EXPECT_NEAR(loudnessDb(pcm), kTargetLoudnessDb, 3.0);
+    const SoundLevel level = soundLevel(e.variant);
+    EXPECT_LE(peak(pcm), level.peak + 1e-6);
+    // Even levels: within a decibel of the loudness of its kind (the limiter may take a little).
+    EXPECT_NEAR(loudnessDb(pcm), level.loudnessDb, 1.0);
     // Every sound starts and ends at silence: no click at the start, and a loop joins cleanly.
     EXPECT_LT(std::abs(pcm.samples.front()), 1e-3);
     EXPECT_LT(std::abs(pcm.samples.back()), 1e-3);
