@@ -1,17 +1,15 @@
 // The game's state for one run: the platform runtime plus the globals the screens share.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "app/device.h"
+#include "app/playing_level.h"
 #include "platform/runtime.h"
 #include "settings/settings.h"
 
 namespace zumbelo {
-
-using TouchHandler = std::function<bool(const platform::TouchEvent&)>;
 
 class Game {
  public:
@@ -35,12 +33,11 @@ class Game {
   double contentWidth() const { return rt.display.contentWidth(); }
   double contentHeight() const { return rt.display.contentHeight(); }
 
-  // Globals that cross screens.
-  platform::TimerRef Timer2;                          // the current level's countdown
-  std::shared_ptr<platform::Image> backgroundSuccess;  // a fifth level's full-screen success image
-  TouchHandler changeSceneR;                          // release handler of theme and level buttons
-  TouchHandler onBackBtnRelease;                      // level-select back button
-  int levelSuccessPlay = 0;                           // success music channel; 0 until the first win
+  // What the level on the board shares with the overlay over it.
+  PlayingLevel playingLevel;
+  // The success music's channel, kept across levels: every level's exit stops the last one
+  // played. 0 until the first win.
+  int levelSuccessPlay = 0;
 
   // A configuration value by key, with its key kept beside it so it is never logged.
   platform::Secret secret(const std::string& key) const;

@@ -47,7 +47,7 @@ LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std:
 
   pausedButton = [this](const platform::TouchEvent& e) {
     if (e.phase != platform::Phase::Ended) return true;
-    platform::Timers::pause(game_.Timer2);
+    platform::Timers::pause(timer2_);
     if (pauseBtn_) pauseBtn_->isVisible = false;
     showOverlay(overlay_params::kPaused);
     return true;
@@ -115,7 +115,7 @@ void LevelScene::startCountdown() {
   tickCount_ = 0;
   remaining_ = 1.0;
   timer2_ = rt_.timers.performWithDelay(kCountdownTickMs, [this]() { tick(); }, 0, view);
-  game_.Timer2 = timer2_;
+  game_.playingLevel.publishCountdown(timer2_);
 }
 
 void LevelScene::tick() {
@@ -195,7 +195,7 @@ void LevelScene::successSequence() {
     auto image = rt_.display.newImage(kSuccessImage, 768, 1024, view);
     image->x = rt_.display.contentWidth() / 2;
     image->y = rt_.display.contentHeight() / 2;
-    game_.backgroundSuccess = image;
+    game_.playingLevel.publishSuccessPicture(image);
   }
   showOverlay(overlay_params::kSuccess);
   if (pauseBtn_) pauseBtn_->isVisible = false;

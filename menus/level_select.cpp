@@ -47,12 +47,12 @@ class LevelSelectScene : public platform::Scene {
     rt.audio.resume(channels::kMenuMusic);
 
     Game& game = game_;
-    game_.onBackBtnRelease = [&game](const TouchEvent& e) {
+    onBackBtnRelease_ = [&game](const TouchEvent& e) {
       if (e.phase == Phase::Ended) game.rt.scenes.gotoScene("menu", "flip", 150);
       return true;
     };
     // The level buttons below copy this handler when they are made.
-    game_.changeSceneR = [&game](const TouchEvent& e) {
+    changeSceneR_ = [&game](const TouchEvent& e) {
       if (e.phase == Phase::Ended && e.target) game.rt.scenes.gotoScene(e.target->fieldString("scene"), "fade", 200);
       return false;
     };
@@ -70,14 +70,14 @@ class LevelSelectScene : public platform::Scene {
     platform::ButtonOptions back;
     back.defaultFile = large ? "Theme/iPad/back-btn.png" : "Theme/iPhone/back-btn.png";
     back.overFile = large ? "Theme/iPad/back-btn-over.png" : "Theme/iPhone/back-btn-over.png";
-    back.onRelease = game_.onBackBtnRelease;
+    back.onRelease = onBackBtnRelease_;
     theme1Btn_ = rt.widgets.newButton(back, view);
 
     for (int k = 1; k <= 5; ++k) {
       platform::ButtonOptions b;
       b.defaultFile = levelButtonImage(lay, k);
       b.overFile = levelButtonPressedImage(data_.scene, cls, k);
-      b.onRelease = game_.changeSceneR;
+      b.onRelease = changeSceneR_;
       b.isEnabled = k == 1;
       level_[k - 1] = rt.widgets.newButton(b, view);
     }
@@ -127,6 +127,8 @@ class LevelSelectScene : public platform::Scene {
   std::shared_ptr<platform::Button> theme1Btn_;
   std::array<std::shared_ptr<platform::Button>, 5> level_;
   std::array<std::shared_ptr<platform::Image>, 5> levelLock_;  // [0] unused: level 1 has no lock
+  platform::TouchListener onBackBtnRelease_;  // the back button's release handler
+  platform::TouchListener changeSceneR_;      // the level buttons' release handler
 };
 
 }  // namespace

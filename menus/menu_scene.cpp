@@ -71,9 +71,8 @@ class MenuScene : public platform::Scene {
     game_.setHalfContentSize();
     music_ = rt.audio.loadSound(kMenuMusic);
 
-    // The theme buttons made in `created` copy this handler; level-select screens replace the
-    // shared handler later without touching these buttons.
-    game_.changeSceneR = [&game](const TouchEvent& e) {
+    // The theme buttons made in `created` copy this handler.
+    changeSceneR_ = [&game](const TouchEvent& e) {
       const std::string target = e.target ? e.target->fieldString("scene") : std::string();
       game.log("changeSceneR\t" + target);
       game.rt.scenes.gotoScene(target, "fade", 250);
@@ -129,7 +128,7 @@ class MenuScene : public platform::Scene {
       platform::ButtonOptions b;
       b.defaultFile = large ? data.largeImage : data.smallImage;
       b.overFile = pressedImageOf(b.defaultFile);
-      b.onRelease = game_.changeSceneR;
+      b.onRelease = changeSceneR_;
       themeBtns_[i] = rt.widgets.newButton(b, view);
       themeBtns_[i]->x = layout.themeButtons[i].fx * w;
       themeBtns_[i]->y = layout.themeButtons[i].fy * h;
@@ -168,6 +167,7 @@ class MenuScene : public platform::Scene {
   std::shared_ptr<platform::Text> soundText_;
   std::shared_ptr<platform::Image> background_;
   std::shared_ptr<platform::Button> themeBtns_[5];
+  platform::TouchListener changeSceneR_;  // the theme buttons' release handler
   int backgroundMusicChannel_ = 0;
 };
 

@@ -203,10 +203,7 @@ class PauseScene : public platform::Scene {
     WinThemeBG = rt_.display.newSprite(sheet, platform::SpriteSequence{1, frames, kThemeAnimationMs, 1}, pauseGroup);
     WinThemeBG->x = rt_.display.contentCenterX();
     WinThemeBG->y = rt_.display.contentCenterY();
-    if (game_.isIPadClass() && game_.backgroundSuccess) {
-      game_.backgroundSuccess->removeSelf();
-      game_.backgroundSuccess.reset();
-    }
+    if (game_.isIPadClass()) game_.playingLevel.removeSuccessPicture();
     WinThemeBG->play();
     // Tied to the showing's group, so a showing that ends early takes its timer with it.
     themePanelTimer_ = rt_.timers.performWithDelay(
@@ -311,7 +308,7 @@ class PauseScene : public platform::Scene {
 
   bool resumeGame(const TouchEvent& e) {
     if (e.phase != Phase::Ended) return false;
-    platform::Timers::resume(game_.Timer2);
+    game_.playingLevel.resumeCountdown();
     scene02TextBackground->isVisible = false;
     pauseGroup->isVisible = false;
     rt_.scenes.hideOverlay("fade", kOverlayFade);
@@ -321,7 +318,7 @@ class PauseScene : public platform::Scene {
   bool forRestart(const TouchEvent& e) {
     if (e.phase != Phase::Ended) return true;
     rt_.scenes.hideOverlay("fade", kOverlayFade);
-    platform::Timers::cancel(game_.Timer2);
+    game_.playingLevel.cancelCountdown();
     rt_.scenes.gotoScene("reload", "fade", 250);
     pauseGroup->isVisible = false;
     return true;
@@ -332,7 +329,7 @@ class PauseScene : public platform::Scene {
     rt_.audio.stop(channels::kThird);
     rt_.scenes.hideOverlay("fade", kOverlayFade);
     rt_.scenes.purgeScene(rt_.scenes.currentSceneName());
-    platform::Timers::cancel(game_.Timer2);
+    game_.playingLevel.cancelCountdown();
     rt_.scenes.gotoScene(themeName, "fade", 500);
     pauseGroup->isVisible = false;
     return true;
@@ -345,7 +342,7 @@ class PauseScene : public platform::Scene {
     const std::string current = rt_.scenes.currentSceneName();
     const std::string next = nextSceneName(current, themeName, checkForLevel5);
     rt_.scenes.purgeScene(current);
-    platform::Timers::cancel(game_.Timer2);
+    game_.playingLevel.cancelCountdown();
     rt_.scenes.gotoScene(next, "fade", 200);
     pauseGroup->isVisible = false;
     return true;

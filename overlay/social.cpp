@@ -43,7 +43,7 @@ void Social::faceBookScene(const platform::TouchEvent& e) {
     game_.rt.services.facebook().login(game_.secret(overlay_keys::kFacebookAppId), listener,
                                        {"user_likes", "publish_stream"});
   }
-  platform::Timers::cancel(game_.Timer2);
+  game_.playingLevel.cancelCountdown();
 }
 
 void Social::twitterAlert(const std::string& message) {
@@ -80,7 +80,7 @@ void Social::twitterScene(const platform::TouchEvent& e) {
   const std::string status =
       tweetStatusText(game_.secret(overlay_keys::kTwitterPageUrl).value, game_.rt.system.localTime());
   game_.rt.services.twitter().tweet(delegate, {"tweet", "statuses/update.json", "POST", "status=" + status});
-  platform::Timers::cancel(game_.Timer2);
+  game_.playingLevel.cancelCountdown();
 }
 
 }  // namespace zumbelo

@@ -28,7 +28,7 @@ TEST_P(CountdownPerLevel, BarEmptiesOnTheTickThatShowsTimeOver) {
   EXPECT_EQ(lv->tickCount(), limit);
   EXPECT_EQ(lv->progressBar()->visibleBlocks, 0);
   EXPECT_EQ(lv->progressBar()->progressTimer, nullptr);  // sweep stopped
-  EXPECT_TRUE(run.game.Timer2->isPaused());
+  EXPECT_TRUE(run.game.playingLevel.Timer2()->isPaused());
   EXPECT_FALSE(lv->pauseBtn()->isVisible);
   run.h.advance(200);
   ASSERT_EQ(run.overlays.size(), 1u);
@@ -79,8 +79,8 @@ TEST(Countdown, FifthLevelKeepsOneBlockUntilTheLastTick) {
 TEST(Countdown, FirstTickComesOneSecondAfterEntry) {
   LevelRun run;
   LevelScene* lv = run.enter("Sea_level1");
-  ASSERT_TRUE(run.game.Timer2);
-  EXPECT_TRUE(run.game.Timer2->isActive());
+  ASSERT_TRUE(run.game.playingLevel.Timer2());
+  EXPECT_TRUE(run.game.playingLevel.Timer2()->isActive());
   run.h.advance(999);
   EXPECT_EQ(lv->tickCount(), 0);
   run.h.advance(1);
@@ -98,12 +98,12 @@ TEST(Countdown, PauseHoldsTheCountAndResumeGoesOn) {
   // A touch that only begins on the pause button changes nothing.
   run.h.touch(platform::Phase::Began, lv->pauseBtn()->x, lv->pauseBtn()->y);
   run.rt().runPending();
-  EXPECT_FALSE(run.game.Timer2->isPaused());
+  EXPECT_FALSE(run.game.playingLevel.Timer2()->isPaused());
   EXPECT_TRUE(lv->pauseBtn()->isVisible);
   run.h.touch(platform::Phase::Cancelled, lv->pauseBtn()->x, lv->pauseBtn()->y);
 
   run.releasePauseButton(lv);
-  EXPECT_TRUE(run.game.Timer2->isPaused());
+  EXPECT_TRUE(run.game.playingLevel.Timer2()->isPaused());
   EXPECT_FALSE(lv->pauseBtn()->isVisible);
   run.h.advance(200);
   ASSERT_EQ(run.overlays.size(), 1u);
@@ -113,7 +113,7 @@ TEST(Countdown, PauseHoldsTheCountAndResumeGoesOn) {
   EXPECT_EQ(lv->tickCount(), 5);
 
   // What the overlay's resume does: resume the countdown and hide the overlay.
-  run.game.Timer2->resume();
+  run.game.playingLevel.Timer2()->resume();
   run.rt().scenes.hideOverlay();
   run.rt().runPending();
   EXPECT_TRUE(lv->pauseBtn()->isVisible);
@@ -124,7 +124,7 @@ TEST(Countdown, PauseHoldsTheCountAndResumeGoesOn) {
   EXPECT_EQ(run.overlays.size(), 1u);
   run.h.advance(1000);
   EXPECT_EQ(lv->tickCount(), 40);
-  EXPECT_TRUE(run.game.Timer2->isPaused());
+  EXPECT_TRUE(run.game.playingLevel.Timer2()->isPaused());
   run.h.advance(200);
   ASSERT_EQ(run.overlays.size(), 2u);
   EXPECT_EQ(run.overlays[1].at("data"), "TimeOver");

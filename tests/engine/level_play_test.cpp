@@ -101,12 +101,12 @@ TEST(LevelPlay, LastPairCancelsTheCountdownAtItsTouch) {
   LevelScene* lv = run.enter("Sea_level1");
   runSteps(run, lv, {tap(1), tap(2), wait(1250), tap(3), tap(4), wait(1250), tap(5), tap(6), wait(1250), tap(7)});
   run.h.advance(1000);
-  EXPECT_TRUE(run.game.Timer2->isActive());
+  EXPECT_TRUE(run.game.playingLevel.Timer2()->isActive());
   const int ticks = lv->tickCount();
   const int lit = lv->progressBar()->visibleBlocks;
   run.tapCover(lv, 8);
   EXPECT_EQ(lv->cardsLeft(), 0);
-  EXPECT_FALSE(run.game.Timer2->isActive());  // at the touch, before the delay ends
+  EXPECT_FALSE(run.game.playingLevel.Timer2()->isActive());  // at the touch, before the delay ends
   EXPECT_TRUE(run.overlays.empty());
   run.h.advance(1250);
   EXPECT_EQ(lv->state(), PS::Cleared);

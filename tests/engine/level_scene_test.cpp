@@ -308,15 +308,15 @@ TEST_P(SuccessPath, ClearingTheBoard) {
   EXPECT_EQ(lv->progressBar()->group->isVisible, !fifth);
 
   if (c.successImage) {
-    ASSERT_TRUE(run.game.backgroundSuccess);
-    EXPECT_EQ(run.game.backgroundSuccess->path(), kSuccessImage);
-    EXPECT_EQ(run.game.backgroundSuccess->width(), 768);
-    EXPECT_EQ(run.game.backgroundSuccess->height(), 1024);
-    EXPECT_EQ(run.game.backgroundSuccess->x, run.rt().display.contentWidth() / 2);
-    EXPECT_EQ(run.game.backgroundSuccess->y, run.rt().display.contentHeight() / 2);
-    EXPECT_EQ(lv->view->children().back(), run.game.backgroundSuccess);  // on top of everything
+    ASSERT_TRUE(run.game.playingLevel.backgroundSuccess());
+    EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->path(), kSuccessImage);
+    EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->width(), 768);
+    EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->height(), 1024);
+    EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->x, run.rt().display.contentWidth() / 2);
+    EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->y, run.rt().display.contentHeight() / 2);
+    EXPECT_EQ(lv->view->children().back(), run.game.playingLevel.backgroundSuccess());  // on top of everything
   } else {
-    EXPECT_FALSE(run.game.backgroundSuccess);
+    EXPECT_FALSE(run.game.playingLevel.backgroundSuccess());
     EXPECT_TRUE(run.h.findByPath(kSuccessImage).empty());
   }
 
@@ -328,7 +328,7 @@ TEST_P(SuccessPath, ClearingTheBoard) {
   EXPECT_EQ(run.overlays[0], (platform::Params{{"theme", "Theme1"}, {"data", "Success"},
                                                {"sample_var", fifth ? "5" : "anything"}}));
   EXPECT_FALSE(lv->pauseBtn()->isVisible);  // stays hidden while the overlay shows
-  EXPECT_FALSE(run.game.Timer2->isActive());
+  EXPECT_FALSE(run.game.playingLevel.Timer2()->isActive());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -400,7 +400,7 @@ TEST(SuccessPath, AFailedSaveIsLoggedAndTheWinStillShows) {
 
 // What the overlay's home button does: cancel the countdown, hide the overlay, change the scene.
 void goHome(LevelRun& run, bool cancelCountdown = true) {
-  if (cancelCountdown) platform::Timers::cancel(run.game.Timer2);
+  if (cancelCountdown) platform::Timers::cancel(run.game.playingLevel.Timer2());
   run.rt().scenes.hideOverlay();
   run.rt().scenes.gotoScene("Theme1");
   run.rt().runPending();
@@ -434,7 +434,7 @@ TEST(Leaving, APendingMismatchIsDroppedAndTheCountdownEnds) {
   run.tapCover(lv, 1);
   run.tapCover(lv, 3);
   auto delay = lv->resolutionDelay();
-  auto countdown = run.game.Timer2;
+  auto countdown = run.game.playingLevel.Timer2();
   goHome(run, /*cancelCountdown=*/false);
   EXPECT_FALSE(delay->isActive());
   EXPECT_FALSE(countdown->isActive());  // the exit cancels it even when nothing else did

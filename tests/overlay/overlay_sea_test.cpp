@@ -43,7 +43,7 @@ TEST(OverlayOnSeaLevels, PauseResumeRestartTimeOverAndHome) {
   w.h.tapObject(first->pauseBtn());
   w.settle();
   ASSERT_NE(w.shown(p.resume), nullptr);
-  EXPECT_TRUE(w.game.Timer2->isPaused());
+  EXPECT_TRUE(w.game.playingLevel.Timer2()->isPaused());
   w.h.advance(3000);
   EXPECT_EQ(first->tickCount(), ticks);
   w.h.tapObject(w.shown(p.resume));
@@ -56,15 +56,15 @@ TEST(OverlayOnSeaLevels, PauseResumeRestartTimeOverAndHome) {
   // Restart: a new level object with a new countdown.
   w.h.tapObject(first->pauseBtn());
   w.settle();
-  auto oldTimer = w.game.Timer2;
+  auto oldTimer = w.game.playingLevel.Timer2();
   w.h.tapObject(w.shown(p.restart));
   w.h.advance(2000);
   EXPECT_EQ(w.rt().scenes.currentSceneName(), "Sea_level1");
   LevelScene* again = w.sea();
   ASSERT_NE(again, nullptr);
   EXPECT_FALSE(oldTimer->isActive());
-  EXPECT_NE(w.game.Timer2, oldTimer);
-  EXPECT_TRUE(w.game.Timer2->isActive());
+  EXPECT_NE(w.game.playingLevel.Timer2(), oldTimer);
+  EXPECT_TRUE(w.game.playingLevel.Timer2()->isActive());
   EXPECT_LE(again->tickCount(), 2);
 
   // Left alone, it times out at its limit and the time-over panel offers home.
@@ -84,7 +84,7 @@ TEST(OverlayOnSeaLevels, FifthLevelWonPlaysTheAnimationThenNextGoesToTheMenu) {
   w.clearBoard();
   w.settle();
   ASSERT_FALSE(w.inOverlay("Theme/iPad/ThemeLevel.png").empty());
-  EXPECT_EQ(w.game.backgroundSuccess, nullptr) << "removed on the iPad class";
+  EXPECT_EQ(w.game.playingLevel.backgroundSuccess(), nullptr) << "removed on the iPad class";
   w.h.advance(8100);
   ASSERT_NE(w.shown(p.next), nullptr);
 

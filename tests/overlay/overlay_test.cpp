@@ -212,10 +212,10 @@ TEST(OverlayPanel, HiddenButtonsTakeNoTouches) {
       World w(kIPad);
       w.enterLevel("Sea_level2");
       w.playOnChannel3();
-      auto timer = w.game.Timer2;
+      auto timer = w.game.playingLevel.Timer2();
       if (c.status == "PAUSED") w.level()->pause();
       else if (c.status == "Success") w.level()->win();
-      else { platform::Timers::pause(w.game.Timer2); w.level()->show("TimeOver", "anything"); }
+      else { platform::Timers::pause(w.game.playingLevel.Timer2()); w.level()->show("TimeOver", "anything"); }
       w.settle();
       const bool pausedBefore = timer->isPaused(), activeBefore = timer->isActive();
       const auto callsBefore = w.rt().calls.all().size();
@@ -267,11 +267,11 @@ TEST(OverlayActions, EffectOnTimerChannelSceneAndOverlay) {
       w.enterLevel("Robot_level3");
       w.h.advance(3000);  // three ticks into the countdown
       w.playOnChannel3();
-      auto timer = w.game.Timer2;
+      auto timer = w.game.playingLevel.Timer2();
       const int loadsBefore = w.probe.loads;
       if (c.status == "PAUSED") w.level()->pause();
       else if (c.status == "Success") w.level()->win();
-      else { platform::Timers::pause(w.game.Timer2); w.level()->show("TimeOver", "anything"); }
+      else { platform::Timers::pause(w.game.playingLevel.Timer2()); w.level()->show("TimeOver", "anything"); }
       w.settle();
       auto button = w.shown(byName.at(c.button));
       ASSERT_NE(button, nullptr);
@@ -302,7 +302,7 @@ TEST(OverlayActions, EffectOnTimerChannelSceneAndOverlay) {
       }
       if (c.button == "resume") {
         EXPECT_EQ(w.probe.loads, loadsBefore);
-        EXPECT_EQ(w.game.Timer2, timer);
+        EXPECT_EQ(w.game.playingLevel.Timer2(), timer);
         // The countdown goes on from the third tick.
         const int ticks = w.level()->ticks();
         w.h.advance(2000);
@@ -322,7 +322,7 @@ TEST(OverlayActions, RestartGivesAFreshLevelWithAFullCountdown) {
     SCOPED_TRACE(c.level + " " + c.status);
     World w(kIPad);
     w.enterLevel(c.level);
-    auto oldTimer = w.game.Timer2;
+    auto oldTimer = w.game.playingLevel.Timer2();
     if (c.status == "TimeOver") {
       w.h.advance(FakeLevel::kLimitSeconds * 1000);  // the level's own time-out
       ASSERT_EQ(w.probe.shown.back().data, "TimeOver");
@@ -344,8 +344,8 @@ TEST(OverlayActions, RestartGivesAFreshLevelWithAFullCountdown) {
     EXPECT_EQ(w.rt().scenes.overlayName(), "");
     EXPECT_EQ(w.probe.loads, loads + 1) << "built afresh";
     EXPECT_EQ(w.probe.entries, entries + 1);
-    ASSERT_NE(w.game.Timer2, oldTimer);
-    EXPECT_TRUE(w.game.Timer2->isActive() && !w.game.Timer2->isPaused());
+    ASSERT_NE(w.game.playingLevel.Timer2(), oldTimer);
+    EXPECT_TRUE(w.game.playingLevel.Timer2()->isActive() && !w.game.playingLevel.Timer2()->isPaused());
     // The new countdown runs to its limit and the time-over panel comes at exactly that moment.
     const auto shownBefore = w.probe.shown.size();
     const std::int64_t due = w.probe.enteredAt + FakeLevel::kLimitSeconds * 1000;
@@ -398,7 +398,7 @@ TEST(OverlayThemeComplete, TimingAndSheetPerDeviceClass) {
     const auto p = pathsFor(w.game.layout());
     w.enterLevel("Sea_level5");
     w.level()->win();
-    auto background = w.game.backgroundSuccess;
+    auto background = w.game.playingLevel.backgroundSuccess();
     ASSERT_NE(background, nullptr);
     // Find the moment the showing starts.
     for (int i = 0; i < 500 && w.inOverlay(c.sheetPath).empty(); ++i) w.h.advance(1);
@@ -415,7 +415,7 @@ TEST(OverlayThemeComplete, TimingAndSheetPerDeviceClass) {
     EXPECT_NEAR(sprite->x, w.rt().display.contentCenterX(), 1e-9);
     EXPECT_NEAR(sprite->y, w.rt().display.contentCenterY(), 1e-9);
     EXPECT_EQ(background->isRemoved(), c.removesBackground);
-    EXPECT_EQ(w.game.backgroundSuccess == nullptr, c.removesBackground);
+    EXPECT_EQ(w.game.playingLevel.backgroundSuccess() == nullptr, c.removesBackground);
     // No panel, no text and no button while it plays; the overlay takes every touch.
     EXPECT_TRUE(w.inOverlay(p.panel).empty());
     EXPECT_TRUE(w.h.findByText("Success").empty());

@@ -116,15 +116,16 @@ class FakeLevel : public platform::Scene {
     probe_.lastEntered = e.name;
     ticks_ = 0;
     // Owned by the view, so a fault that leaves it running cannot reach a removed scene.
-    game_.Timer2 = game_.rt.timers.performWithDelay(
+    timer2_ = game_.rt.timers.performWithDelay(
         1000,
         [this]() {
           if (++ticks_ == kLimitSeconds) {
-            platform::Timers::pause(game_.Timer2);
+            platform::Timers::pause(timer2_);
             show("TimeOver", "anything");
           }
         },
         0, view);
+    game_.playingLevel.publishCountdown(timer2_);
   }
   void exited(const platform::SceneEvent&) override { game_.rt.scenes.removeScene(name()); }
 
@@ -135,18 +136,18 @@ class FakeLevel : public platform::Scene {
                                         {{"theme", theme_}, {"data", data}, {"sample_var", sampleVar}}});
   }
   void pause(const std::string& sampleVar = "anything") {
-    platform::Timers::pause(game_.Timer2);
+    platform::Timers::pause(timer2_);
     show("PAUSED", sampleVar);
   }
   // A won level: Timer2 cancelled; a fifth level lays its success image first (on any class
   // here, so that a test can see which classes the overlay removes it on).
   void win() {
-    platform::Timers::cancel(game_.Timer2);
+    platform::Timers::cancel(timer2_);
     if (level_ == 5) {
       auto image = game_.rt.display.newImage("Default-Portrait.png", 768, 1024, view);
       image->x = game_.rt.display.contentCenterX();
       image->y = game_.rt.display.contentCenterY();
-      game_.backgroundSuccess = image;
+      game_.playingLevel.publishSuccessPicture(image);
     }
     show("Success", level_ == 5 ? "5" : "anything");
   }
@@ -158,6 +159,7 @@ class FakeLevel : public platform::Scene {
   std::string theme_;
   int level_;
   int ticks_ = 0;
+  platform::TimerRef timer2_;
 };
 
 class PlainScene : public platform::Scene {};

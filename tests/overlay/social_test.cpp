@@ -22,7 +22,7 @@ struct TimedOut {
   ButtonPaths p;
   explicit TimedOut(const std::string& status = "TimeOver") : w(kIPad) {
     w.enterLevel("Sea_level1");
-    timer = w.game.Timer2;
+    timer = w.game.playingLevel.Timer2();
     if (status == "TimeOver") {
       w.h.advance(FakeLevel::kLimitSeconds * 1000);
     } else {

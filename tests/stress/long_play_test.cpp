@@ -182,8 +182,8 @@ TEST(LeavingDuringTheLastPair, KeepsTheWinAndOpensNoPanelOverTheNextScene) {
     EXPECT_EQ(run.rt().scenes.overlayName(), "") << run.current();
     EXPECT_EQ(run.current(), std::string(way) == "restart" ? "Sea_level1" : "Theme1");
     if (LevelScene* again = run.currentLevel()) {
-      ASSERT_TRUE(run.game().Timer2);
-      EXPECT_TRUE(run.game().Timer2->isActive() && !run.game().Timer2->isPaused());
+      ASSERT_TRUE(run.game().playingLevel.Timer2());
+      EXPECT_TRUE(run.game().playingLevel.Timer2()->isActive() && !run.game().playingLevel.Timer2()->isPaused());
       EXPECT_EQ(again->cardsLeft(), again->board().size());
     }
     const Value stored = run.game().settings().loadVar("level1");

@@ -179,7 +179,7 @@ inline std::string checkInvariants(StressRun& run) {
 
   // The countdown never runs while the overlay shows ("Success" cancels it, the others pause it).
   if (rt.scenes.overlayName() == "pause") {
-    const auto& t = run.game().Timer2;
+    const auto& t = run.game().playingLevel.Timer2();
     if (t && t->isActive() && !t->isPaused())
       fail("countdown running under the overlay " + rt.scenes.overlayParams()["data"]);
     if (rt.scenes.overlayParams()["data"] == "Success" && t && t->isActive())

@@ -267,7 +267,7 @@ TEST_P(PauseRecord, PauseSendsTheLevelsSampleVarAndShowsTheOrdinaryPanel) {
   const std::string sampleVar = n == 5 && (t == Sea || t == Flower) ? "" : "anything";
   const platform::Params expected{{"theme", kThemes[t].themeScene}, {"data", "PAUSED"}, {"sample_var", sampleVar}};
   EXPECT_EQ(run.rt().scenes.overlayParams(), expected);
-  EXPECT_TRUE(run.game().Timer2->isPaused());
+  EXPECT_TRUE(run.game().playingLevel.Timer2()->isPaused());
 
   const OverlayButtons buttons = overlayButtons(run.game().layout());
   EXPECT_EQ(run.overlayShown("Theme/iPad/ThemeLevel.png"), nullptr);
