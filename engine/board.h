@@ -44,7 +44,6 @@ class Board {
   const std::vector<std::string>& names() const { return names_; }
 
   int dealtCount = 0;  // cards dealt so far this visit
-  int temp = 0;        // the deck index drawn at the latest step of the deal
 
  private:
   std::vector<std::shared_ptr<platform::Image>> cards_, covers_;

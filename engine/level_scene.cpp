@@ -89,8 +89,6 @@ void LevelScene::entered(const platform::SceneEvent&) {
   pauseBtn_->x = rt_.display.contentWidth() / 1.1;
   pauseBtn_->y = rt_.display.contentHeight() / 13.5;
   pauseBtn_->addTouchListener(pausedButton);
-  pauseBtn_->isVisible = true;
-  view->insert(pauseBtn_);
 
   board_.lay(rt_, def_, layout, buttonImages_, view,
              [this](int slot, const platform::TouchEvent& e) { game(slot, e); });

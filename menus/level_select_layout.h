@@ -13,13 +13,12 @@ struct LevelSelectLayout {
   At backButton;  // top-left corner
   // Clockwise from the upper left: 1 and 2 above, 3 on the right, 4 at the bottom, 5 on the left.
   At levelButtons[5];
-  double lockWidth, lockHeight;  // each lock is centred on its level button
 };
 
 // Index by Layout: large first, small second.
 inline constexpr LevelSelectLayout kLevelSelectLayouts[2] = {
-    {{0.12, 0.06}, {{0.30, 0.28}, {0.70, 0.28}, {0.74, 0.52}, {0.50, 0.76}, {0.26, 0.52}}, 240, 235},
-    {{0.13, 0.06}, {{0.30, 0.28}, {0.70, 0.28}, {0.74, 0.52}, {0.50, 0.76}, {0.26, 0.52}}, 99, 99},
+    {{0.12, 0.06}, {{0.30, 0.28}, {0.70, 0.28}, {0.74, 0.52}, {0.50, 0.76}, {0.26, 0.52}}},
+    {{0.13, 0.06}, {{0.30, 0.28}, {0.70, 0.28}, {0.74, 0.52}, {0.50, 0.76}, {0.26, 0.52}}},
 };
 
 inline const LevelSelectLayout& forLayout(Layout l) { return kLevelSelectLayouts[l == Layout::Large ? 0 : 1]; }

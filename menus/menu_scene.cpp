@@ -148,7 +148,7 @@ class MenuScene : public platform::Scene {
     o.channel = channels::kMenuMusic;
     o.loops = -1;
     o.fadeIn = 0;
-    backgroundMusicChannel_ = game_.rt.audio.play(music_, o);
+    game_.rt.audio.play(music_, o);
   }
 
   void exited(const SceneEvent&) override {
@@ -168,7 +168,6 @@ class MenuScene : public platform::Scene {
   std::shared_ptr<platform::Image> background_;
   std::shared_ptr<platform::Button> themeBtns_[5];
   platform::TouchListener changeSceneR_;  // the theme buttons' release handler
-  int backgroundMusicChannel_ = 0;
 };
 
 }  // namespace

@@ -67,7 +67,6 @@ class Audio {
 
   // Cached per path: loading the same file again returns the same sound.
   SoundRef loadSound(const std::string& path);
-  SoundRef loadStream(const std::string& path) { return loadSound(path); }
   // Returns the channel used, or 0 when nothing could play.
   int play(const SoundRef& s, const PlayOptions& o = {});
   void pause(int channel);

@@ -37,7 +37,6 @@ TEST(Audio, LoadingIsCachedPerPathAndPathsMayHoldSpacesAndBrackets) {
   AudioWorld w;
   auto s1 = w.a().loadSound(w.bell);
   auto s2 = w.a().loadSound(w.bell);
-  for (int visit = 0; visit < 5; ++visit) w.a().loadStream(w.bell);
   EXPECT_EQ(s1, s2);
   EXPECT_EQ(w.a().loadedSoundCount(), 1u);
   EXPECT_FALSE(s1->missing);
