@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "app/themes.h"
 #include "engine/level_definition.h"
 
 namespace zumbelo {
@@ -27,9 +28,7 @@ struct BackgroundFiles {
 
 // What every level of a theme shares, apart from its board and its sounds.
 struct ThemeData {
-  const char* folder;          // "Sea": the scene name's first word and every image path's folder
-  const char* scene;           // "Theme1"
-  const char* progressPrefix;  // "level": the progress key is this and the level number
+  ThemeId theme;  // its folder, level-select scene and progress prefix
   // Pair image k is "<folder>/iPad/<cardBase>k<largeCardSuffix>" and "<folder>/iPhone/<cardBase>k".
   const char* cardBase;
   const char* largeCardSuffix;
@@ -55,11 +54,12 @@ inline std::array<ImageAtSize, 5> themeBackgrounds(const std::string& folder, co
 inline LevelDefinition themeLevel(const ThemeData& t, int levelNumber) {
   const LevelConstants c = levelConstants(levelNumber);
   LevelDefinition d;
-  d.themeFolder = t.folder;
-  d.themeScene = t.scene;
+  const ThemeNames& names = themeNames(t.theme);
+  const std::string folder = names.folder;
+  d.themeFolder = folder;
+  d.themeScene = names.scene;
   d.levelNumber = levelNumber;
-  d.progressKey = t.progressPrefix + std::to_string(levelNumber);
-  const std::string folder = t.folder;
+  d.progressKey = names.progressPrefix + std::to_string(levelNumber);
   for (int k = 1; k <= c.pairs; ++k) {
     const std::string name = t.cardBase + std::to_string(k);
     d.deckLarge.push_back(folder + "/iPad/" + name + t.largeCardSuffix);

@@ -95,7 +95,7 @@ const CardSize kSeaCards[12] = {
 };
 
 const ThemeData kSea = {
-    "Sea", "Theme1", "level", "", "", kSeaCards,
+    ThemeId::Sea, "", "", kSeaCards,
     {"sea-theme-bg_iPad.jpg", "sea-theme-bg_iPhone5.jpg", "sea-theme-bg.jpg", "sea-theme-bg_tablet.jpg"},
 };
 

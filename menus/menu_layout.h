@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/device.h"
+#include "app/themes.h"
 
 namespace zumbelo::menu_layout {
 
@@ -10,7 +11,7 @@ struct At {
 };
 
 struct MenuLayout {
-  At themeButtons[5];  // Sea, Space (upper pair), Robot (centre), Toy, Flower (lower pair)
+  At themeButtons[kThemeCount];  // Sea, Space (upper pair), Robot (centre), Toy, Flower (lower pair)
   At soundLabel;
   At soundSwitch;
   double switchWidth, switchHeight;

@@ -123,7 +123,7 @@ class MenuScene : public platform::Scene {
     soundText_->y = layout.soundLabel.fy * h;
 
     const bool large = game_.layout() == Layout::Large;
-    for (int i = 0; i < 5; ++i) {
+    for (std::size_t i = 0; i < kThemeCount; ++i) {
       const ThemeButtonData& data = menuThemeButtons()[i];
       platform::ButtonOptions b;
       b.defaultFile = large ? data.largeImage : data.smallImage;
@@ -166,7 +166,7 @@ class MenuScene : public platform::Scene {
   std::shared_ptr<platform::Switch> onOffSwitch_;
   std::shared_ptr<platform::Text> soundText_;
   std::shared_ptr<platform::Image> background_;
-  std::shared_ptr<platform::Button> themeBtns_[5];
+  std::shared_ptr<platform::Button> themeBtns_[kThemeCount];
   platform::TouchListener changeSceneR_;  // the theme buttons' release handler
 };
 

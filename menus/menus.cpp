@@ -10,14 +10,15 @@
 
 namespace zumbelo {
 
-const std::array<ThemeButtonData, 5>& menuThemeButtons() {
-  static const std::array<ThemeButtonData, 5> buttons = {{
-      {"Theme/iPad/sea-theme-btn.png", "Theme/iPhone/sea-theme-btn.png", "Theme1"},
-      {"Theme/iPad/spaceship-theme-btn.png", "Theme/iPhone/spaceship-theme-btn.png", "Theme2"},
-      {"Theme/iPad/robot-theme-btn.png", "Theme/iPhone/robot-theme-btn.png", "Theme3"},
-      {"Theme/iPad/toys-theme-btn.png", "Theme/iPhone/toys-theme-btn.png", "Theme4"},
-      {"Theme/iPad/flower-theme-btn.png", "Theme/iPhone/flower-theme-btn.png", "Theme5"},
-  }};
+const std::array<ThemeButtonData, kThemeCount>& menuThemeButtons() {
+  static const std::array<ThemeButtonData, kThemeCount> buttons = [] {
+    std::array<ThemeButtonData, kThemeCount> b;
+    for (std::size_t t = 0; t < kThemeCount; ++t) {
+      const std::string image = std::string(kThemes[t].buttonWord) + "-theme-btn.png";
+      b[t] = {"Theme/iPad/" + image, "Theme/iPhone/" + image, kThemes[t].scene};
+    }
+    return b;
+  }();
   return buttons;
 }
 
@@ -28,17 +29,14 @@ std::string pressedImageOf(const std::string& defaultImage) {
   return defaultImage;
 }
 
-const std::array<ThemeSelectData, 5>& themeSelectScreens() {
-  static const std::array<ThemeSelectData, 5> screens = [] {
-    std::array<ThemeSelectData, 5> s;
-    const char* themes[5] = {"Sea", "Space", "Robot", "Toy", "Flower"};
-    // The Sea theme came first and kept the bare "level" prefix for its progress keys.
-    const char* prefixes[5] = {"level", "Spacelevel", "Robotlevel", "Toylevel", "Flowerlevel"};
-    for (int t = 0; t < 5; ++t) {
-      s[t].scene = "Theme" + std::to_string(t + 1);
-      s[t].theme = themes[t];
-      s[t].progressPrefix = prefixes[t];
-      for (int k = 0; k < 5; ++k) s[t].levelScenes[k] = std::string(themes[t]) + "_level" + std::to_string(k + 1);
+const std::array<ThemeSelectData, kThemeCount>& themeSelectScreens() {
+  static const std::array<ThemeSelectData, kThemeCount> screens = [] {
+    std::array<ThemeSelectData, kThemeCount> s;
+    for (std::size_t t = 0; t < kThemeCount; ++t) {
+      s[t].scene = kThemes[t].scene;
+      s[t].theme = kThemes[t].folder;
+      s[t].progressPrefix = kThemes[t].progressPrefix;
+      for (int k = 0; k < 5; ++k) s[t].levelScenes[k] = s[t].theme + "_level" + std::to_string(k + 1);
     }
     return s;
   }();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/themes.h"
 
 namespace zumbelo {
 
@@ -19,14 +20,14 @@ struct ThemeSelectData {
   std::array<std::string, 5> levelScenes;  // "Sea_level1" .. "Sea_level5"
   std::string progressPrefix;              // "level": keys "level1" .. "level5"
 };
-const std::array<ThemeSelectData, 5>& themeSelectScreens();
+const std::array<ThemeSelectData, kThemeCount>& themeSelectScreens();
 
 // The theme buttons of the menu, Sea to Flower.
 struct ThemeButtonData {
   std::string largeImage, smallImage;  // default images; the pressed one adds "-over"
   std::string scene;
 };
-const std::array<ThemeButtonData, 5>& menuThemeButtons();
+const std::array<ThemeButtonData, kThemeCount>& menuThemeButtons();
 std::string pressedImageOf(const std::string& defaultImage);  // "-over" before ".png"
 
 // Which level a stored progress value opens: the value 1..4 opens level value + 1; anything

@@ -9,6 +9,7 @@
 #include "app/audio_channels.h"
 #include "app/game.h"
 #include "app/overlay_params.h"
+#include "app/themes.h"
 #include "overlay/social.h"
 #include "overlay/theme_level.h"
 
@@ -286,7 +287,7 @@ class PauseScene : public platform::Scene {
     btn_menu = plainButton(im.home, Btn::Home, &PauseScene::forBack);
     btn_next = plainButton(im.next, Btn::Next, &PauseScene::NextScene);
     // The last level of the last theme has nowhere further to go.
-    if (themeName == "Theme5" && checkForLevel5 == kFifthLevelWon) {
+    if (isLastTheme(themeName) && checkForLevel5 == kFifthLevelWon) {
       btn_next->isVisible = false;
       btn_next->clearTouchListeners();
     }
@@ -393,7 +394,7 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 
 std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
                           const std::string& checkForLevel5) {
-  if (checkForLevel5 == overlay_params::kFifthLevelWon && themeName != "Theme5") return "menu";
+  if (checkForLevel5 == overlay_params::kFifthLevelWon && !isLastTheme(themeName)) return "menu";
   const auto pieces = split(currentScene, "level");
   int number = 0;
   if (pieces.size() >= 2) {

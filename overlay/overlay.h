@@ -26,7 +26,7 @@ inline constexpr const char* kTwitterPageUrl = "twitterPageUrl";
 std::vector<std::string> split(const std::string& text, const std::string& separator);
 
 // Where the next button leads from `currentScene` ("Sea_level3" -> "Sea_level4"); "menu" after
-// a won fifth level of any theme but "Theme5".
+// a won fifth level of any theme but the last one ("Theme5").
 std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
                           const std::string& checkForLevel5);
 

@@ -38,7 +38,7 @@ const CardSize kFaceSizes[12] = {
 };
 
 const ThemeData kFlower = {
-    "Flower", "Theme5", "Flowerlevel", "face-", "_ipad", kFaceSizes,
+    ThemeId::Flower, "face-", "_ipad", kFaceSizes,
     {"flower-theme-bg_ipad.jpg", "flower-theme-bg_iPhone5.jpg", "flower-theme-bg.jpg", "flower-theme-bg.jpg"},
 };
 

@@ -62,7 +62,7 @@ const std::vector<int> kCardOrder5 = {1,  2,  9,  13, 21, 10, 11, 15, 16, 22, 6,
 const CardSize kRobotCard[1] = {{104, 165, 46, 74}};
 
 const ThemeData kRobot = {
-    "Robot", "Theme3", "Robotlevel", "robot", "_ipad", kRobotCard,
+    ThemeId::Robot, "robot", "_ipad", kRobotCard,
     {"robot-theme-bg_ipad.jpg", "robot-theme-bg_iPhone5.jpg", "robot-theme-bg.jpg", "robot-theme-bg.jpg"},
 };
 

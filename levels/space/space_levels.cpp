@@ -80,7 +80,7 @@ const StarSlot kBoard5[] = {
 };
 
 const ThemeData kSpace = {
-    "Space", "Theme2", "Spacelevel", "spaceship-", "", kCards,
+    ThemeId::Space, "spaceship-", "", kCards,
     {"spaceship-theme-bg.jpg", "spaceship-theme-bg_iPhone5.jpg", "spaceship-theme-bg.jpg",
      "spaceship-theme-bg.jpg"},
 };

@@ -28,7 +28,7 @@ const CardSize kToyCardSizes[12] = {
 };
 
 const ThemeData kToy = {
-    "Toy", "Theme4", "Toylevel", "toy-", "", kToyCardSizes,
+    ThemeId::Toy, "toy-", "", kToyCardSizes,
     {"toys-theme-bg.jpg", "toys-theme-bg_iPhone5.jpg", "toys-theme-bg.jpg", "toys-theme-bg.jpg"},
 };
 
