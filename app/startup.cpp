@@ -30,14 +30,14 @@ void runStartup(Game& game) {
   rt.display.setStatusBarHidden(true);
 
   game.setDeviceGlobals();
-  game.log("targetDevice\t" + game.targetDevice);
+  game.log("targetDevice\t" + platform::printable(game.targetDevice));
   game.setHalfContentSize();
 
   const platform::ScreenInfo& s = rt.display.screen();
   std::ostringstream ratio;
   ratio << "ratio\t" << (s.pixelWidth > 0 ? static_cast<double>(s.pixelHeight) / s.pixelWidth : 0.0) << '\t'
         << s.pixelHeight << '\t' << s.pixelWidth << '\t' << rt.display.actualContentHeight() << '\t'
-        << rt.display.actualContentWidth() << '\t' << s.model;
+        << rt.display.actualContentWidth() << '\t' << platform::printable(s.model);
   game.log(ratio.str());
 
   // On the stage, not in a scene: nothing of the splash belongs to the menu.

@@ -9,6 +9,35 @@
 
 namespace platform {
 
+namespace {
+void escapeInto(std::string& out, unsigned char c) {
+  static const char hex[] = "0123456789abcdef";
+  if (c == '\n') out += "\\n";
+  else if (c == '\r') out += "\\r";
+  else if (c == '\t') out += "\\t";
+  else out += {'\\', 'x', hex[c >> 4], hex[c & 15]};
+}
+bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+}  // namespace
+
+std::string printable(const std::string& text, std::size_t limit) {
+  std::size_t keep = text.size();
+  if (keep > limit) {
+    keep = limit;
+    // Never end inside a UTF-8 sequence.
+    while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xc0) == 0x80) --keep;
+  }
+  std::string out;
+  out.reserve(keep + 16);
+  for (std::size_t i = 0; i < keep; ++i) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (isControl(c)) escapeInto(out, c);
+    else out += static_cast<char>(c);
+  }
+  if (keep < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
+  return out;
+}
+
 int DefaultRandom::uniform(int lo, int hi) {
   if (hi < lo) std::swap(lo, hi);
   std::uniform_int_distribution<int> d(lo, hi);
@@ -30,9 +59,15 @@ void System::attach(CallLog* calls, std::function<void(std::function<void()>)> p
   post_ = std::move(post);
 }
 
-void System::log(const std::string& line) {
-  log_.push_back(line);
+void System::log(const std::string& given) {
+  std::string line;
+  line.reserve(given.size());
+  for (unsigned char c : given) {
+    if (isControl(c) && c != '\t') escapeInto(line, c);
+    else line += static_cast<char>(c);
+  }
   if (echo_) std::cerr << line << '\n';
+  log_.push_back(std::move(line));
 }
 
 std::string System::pathForFile(const std::string& name, bool documents) const {

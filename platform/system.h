@@ -13,6 +13,11 @@ namespace platform {
 class Runtime;
 class CallLog;
 
+// Outside input (command line, script, file names) as it may stand in a log line or an error
+// message: control characters escaped ("\n", "\t", "\x1b"), and anything longer than `limit`
+// bytes cut, with its full length named, so that no input can forge lines or flood the log.
+std::string printable(const std::string& text, std::size_t limit = 200);
+
 struct LocalTime {
   int hour = 12, minute = 0, second = 0;
 };
@@ -79,7 +84,8 @@ class System {
   // The runtime wires the call log and its "later turn" queue in.
   void attach(CallLog* calls, std::function<void(std::function<void()>)> post);
 
-  // Console: every line goes to stderr and to the log that tests read.
+  // Console: every line goes to stderr and to the log that tests read. A line stays one line:
+  // control characters other than the tab that separates the game's own fields are escaped.
   void log(const std::string& line);
   const std::vector<std::string>& logLines() const { return log_; }
   void setEcho(bool echo) { echo_ = echo; }

@@ -3,6 +3,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "platform/system.h"
@@ -36,30 +37,18 @@ std::string Settings::upperAscii(const std::string& s) {
   return out;
 }
 
+namespace {
+// Another program holding the file: worth trying again later, unlike a broken file.
+bool passing(int code) {
+  code &= 0xff;
+  return code == SQLITE_BUSY || code == SQLITE_LOCKED;
+}
+int kindOf(int code) { return passing(code) ? SQLITE_BUSY : code & 0xff; }
+}  // namespace
+
 Settings::Settings(platform::System& system) : system_(system) {
-  const std::string path = system_.pathForFile("settings.db", true);
-  system_.log("settings store: " + path);
-
-  sqlite3* db = nullptr;
-  const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  if (rc != SQLITE_OK) {
-    // Playing on without a store beats refusing to start; the log says why nothing is kept.
-    system_.log(std::string("settings store not opened, nothing will be kept: ") +
-                (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc)));
-    sqlite3_close(db);
-  } else {
-    db_ = db;
-    char* err = nullptr;
-    // SQLite opens lazily: a file that is not a database is only found out here.
-    if (sqlite3_exec(db_, kCreateTable, nullptr, nullptr, &err) != SQLITE_OK) {
-      system_.log(std::string("settings store unusable, nothing will be kept: ") +
-                  (err ? err : sqlite3_errmsg(db_)));
-      sqlite3_free(err);
-      sqlite3_close(db_);
-      db_ = nullptr;
-    }
-  }
-
+  system_.log("settings store: " + platform::printable(system_.pathForFile("settings.db", true)));
+  open();
   // The in-memory table starts afresh each run, whether or not the file could be opened.
   memory_["numPlayers"] = 2.0;
   exitListener_ = system_.addExitListener([this] { close(); });
@@ -70,27 +59,97 @@ Settings::~Settings() {
   close();
 }
 
+void Settings::open() {
+  const std::string path = system_.pathForFile("settings.db", true);
+  sqlite3* db = nullptr;
+  int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  std::string why;
+  const bool opened = rc == SQLITE_OK;
+  if (!opened) {
+    why = db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+  } else {
+    sqlite3_busy_timeout(db, lockWaitMs_);
+    char* err = nullptr;
+    // SQLite opens lazily: a file that is not a database, or one locked by another program,
+    // is only found out here.
+    rc = sqlite3_exec(db, kCreateTable, nullptr, nullptr, &err);
+    if (rc != SQLITE_OK) why = err ? err : sqlite3_errmsg(db);
+    sqlite3_free(err);
+  }
+  waited(rc);
+  if (rc == SQLITE_OK) {
+    db_ = db;
+    state_ = State::Open;
+    return;
+  }
+  sqlite3_close(db);
+  if (passing(rc)) {
+    state_ = State::Retry;
+    fault("settings store not opened yet, tried again on its next use (values saved meanwhile are kept)", rc, why);
+  } else {
+    // Playing on without a store beats refusing to start; the log says why nothing is kept.
+    // The file is left as it is: the store never overwrites what it cannot read.
+    state_ = State::Off;
+    fault(opened ? "settings store unusable, nothing will be kept" : "settings store not opened, nothing will be kept",
+          rc, why);
+  }
+}
+
+bool Settings::ready() {
+  if (state_ == State::Retry) open();
+  return state_ == State::Open;
+}
+
+void Settings::fault(const std::string& what, int code, const std::string& detail) {
+  if (reported_.insert(kindOf(code)).second) system_.log(what + ": " + detail);
+}
+
+void Settings::waited(int code) {
+  // Once a whole wait has run out, later statements do not wait again while the file stays
+  // locked (the game would stall at every call); the first one that gets through restores it.
+  const int wait = passing(code) ? 0 : kLockWaitMs;
+  if (wait == lockWaitMs_) return;
+  lockWaitMs_ = wait;
+  if (db_) sqlite3_busy_timeout(db_, lockWaitMs_);
+}
+
 void Settings::close() {
-  if (!db_) return;
-  if (sqlite3_close(db_) != SQLITE_OK) system_.log(std::string("settings store close: ") + sqlite3_errmsg(db_));
+  if (state_ == State::Closed) return;
+  if (!kept_.empty() && ready()) {
+    // The last chance: wait the whole time once more.
+    waited(SQLITE_OK);
+    writeKept();
+  }
+  if (!kept_.empty())
+    system_.log("settings store closed with " + std::to_string(kept_.size()) +
+                " saved values not written: the file stayed locked");
+  kept_.clear();
+  if (db_ && sqlite3_close(db_) != SQLITE_OK) system_.log(std::string("settings store close: ") + sqlite3_errmsg(db_));
   db_ = nullptr;
+  state_ = State::Closed;
 }
 
 Value Settings::loadVar(const std::string& name) {
+  const std::string key = upperAscii(name);
+  if (ready()) writeKept();  // a read is a chance to write what a lock held back
+  for (const auto& [k, v] : kept_)
+    if (k == key) return v;
   if (!db_) return {};
   sqlite3_stmt* raw = nullptr;
   if (sqlite3_prepare_v2(db_, "SELECT type, value_string, value_number FROM lockUnLockSetting WHERE name = ?",
                          -1, &raw, nullptr) != SQLITE_OK) {
-    system_.log(std::string("settings read failed: ") + sqlite3_errmsg(db_));
+    const int rc = sqlite3_errcode(db_);
+    fault("settings read failed", rc, sqlite3_errmsg(db_));
+    waited(rc);
     return {};
   }
   Statement stmt(raw);
-  const std::string key = upperAscii(name);
   sqlite3_bind_text(raw, 1, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT);
   const int rc = sqlite3_step(raw);
+  waited(rc);
   if (rc == SQLITE_DONE) return {};
   if (rc != SQLITE_ROW) {
-    system_.log(std::string("settings read failed: ") + sqlite3_errmsg(db_));
+    fault("settings read failed", rc, sqlite3_errmsg(db_));
     return {};
   }
   const unsigned char* type = sqlite3_column_text(raw, 0);
@@ -111,16 +170,40 @@ bool Settings::saveVar(const std::string& name, const Value& value) {
 }
 
 bool Settings::saveVarValue(const std::string& name, const Value& value) {
-  const bool isNumber = std::holds_alternative<double>(value);
-  const bool isText = std::holds_alternative<std::string>(value);
-  if (!isNumber && !isText) return true;
-  if (!db_) return false;
+  if (!std::holds_alternative<double>(value) && !std::holds_alternative<std::string>(value)) return true;
+  if (state_ == State::Off || state_ == State::Closed) return false;
+  // Kept first, so that a lock that outlasts the wait loses nothing; written in the order saved.
+  keep(upperAscii(name), value);
+  if (ready()) writeKept();
+  return false;
+}
 
-  const std::string key = upperAscii(name);
+void Settings::keep(const std::string& key, const Value& value) {
+  kept_.erase(std::remove_if(kept_.begin(), kept_.end(), [&](const auto& kv) { return kv.first == key; }),
+              kept_.end());
+  kept_.emplace_back(key, value);
+}
+
+void Settings::writeKept() {
+  while (!kept_.empty() && db_) {
+    const int rc = writeRow(kept_.front().first, kept_.front().second);
+    if (passing(rc)) return;  // still locked: this one and those after it wait for the next chance
+    kept_.erase(kept_.begin());  // written, or failed for good (and logged)
+  }
+}
+
+int Settings::writeRow(const std::string& key, const Value& value) {
+  const bool isNumber = std::holds_alternative<double>(value);
+  auto failed = [this](int rc) {
+    fault(passing(rc) ? "settings write failed, the value is kept and written at the next chance"
+                      : "settings write failed",
+          rc, sqlite3_errmsg(db_));
+    waited(rc);
+    return rc;
+  };
   auto prepare = [this](const char* sql) -> Statement {
     sqlite3_stmt* raw = nullptr;
     if (sqlite3_prepare_v2(db_, sql, -1, &raw, nullptr) != SQLITE_OK) {
-      system_.log(std::string("settings write failed: ") + sqlite3_errmsg(db_));
       sqlite3_finalize(raw);
       return nullptr;
     }
@@ -139,12 +222,10 @@ bool Settings::saveVarValue(const std::string& name, const Value& value) {
   };
 
   Statement count = prepare("SELECT COUNT(*) FROM lockUnLockSetting WHERE name = ?");
-  if (!count) return false;
+  if (!count) return failed(sqlite3_errcode(db_));
   bindKey(count.get(), 1);
-  if (sqlite3_step(count.get()) != SQLITE_ROW) {
-    system_.log(std::string("settings write failed: ") + sqlite3_errmsg(db_));
-    return false;
-  }
+  int rc = sqlite3_step(count.get());
+  if (rc != SQLITE_ROW) return failed(rc);
   const bool exists = sqlite3_column_int64(count.get(), 0) > 0;
   count.reset();
 
@@ -153,22 +234,23 @@ bool Settings::saveVarValue(const std::string& name, const Value& value) {
   if (exists) {
     write = prepare(isNumber ? "UPDATE lockUnLockSetting SET type = ?, value_number = ? WHERE name = ?"
                              : "UPDATE lockUnLockSetting SET type = ?, value_string = ? WHERE name = ?");
-    if (!write) return false;
+    if (!write) return failed(sqlite3_errcode(db_));
     sqlite3_bind_text(write.get(), 1, isNumber ? "N" : "C", 1, SQLITE_STATIC);
     bindValue(write.get(), 2);
     bindKey(write.get(), 3);
   } else {
     write = prepare(isNumber ? "INSERT INTO lockUnLockSetting (name, type, value_number) VALUES (?, ?, ?)"
                              : "INSERT INTO lockUnLockSetting (name, type, value_string) VALUES (?, ?, ?)");
-    if (!write) return false;
+    if (!write) return failed(sqlite3_errcode(db_));
     bindKey(write.get(), 1);
     sqlite3_bind_text(write.get(), 2, isNumber ? "N" : "C", 1, SQLITE_STATIC);
     bindValue(write.get(), 3);
   }
   // Autocommit: the row is on disk once the step is done.
-  if (sqlite3_step(write.get()) != SQLITE_DONE)
-    system_.log(std::string("settings write failed: ") + sqlite3_errmsg(db_));
-  return false;
+  rc = sqlite3_step(write.get());
+  if (rc != SQLITE_DONE) return failed(rc);
+  waited(SQLITE_OK);
+  return SQLITE_OK;
 }
 
 Value Settings::getVar(const std::string& name) const {

@@ -7,6 +7,7 @@
 
 #include "settings/settings.h"
 #include "tests/app/test_game.h"
+#include "tests/common/file_lock.h"
 
 namespace zumbelo {
 namespace {
@@ -263,6 +264,95 @@ TEST_F(SettingsTest, MissingDocumentsFolderIsUnopenable) {
   EXPECT_TRUE(h.logContains("nothing will be kept"));
   EXPECT_FALSE(settings.saveVar("a", 1.0));
   EXPECT_EQ(settings.loadVar("a"), Value{});
+}
+
+// ---- another program holding the file (a backup, a sync tool, a second copy of the game) ----
+
+int linesWith(const platform::Harness& h, const std::string& needle) {
+  int n = 0;
+  for (const auto& l : const_cast<platform::Harness&>(h).rt().system.logLines()) n += l.find(needle) != std::string::npos;
+  return n;
+}
+
+std::vector<std::string> storedNames(const std::string& file) {
+  std::vector<std::string> names;
+  for (const auto& r : readRows(file)) names.push_back(r.name);
+  return names;
+}
+
+TEST_F(SettingsTest, ASaveWaitsOutAnotherProgramsBriefLock) {
+  zbtest::CountedSleep sleep;
+  Settings settings(system());
+  zbtest::FileLock lock(dbFile());
+  ASSERT_TRUE(lock.held());
+  sleep.onSleep = [&](long long ms) {
+    if (ms >= 200) lock.release();
+  };
+  settings.saveVar("level1", 1.0);
+  EXPECT_GE(sleep.sleptMs(), 200) << "the save waited for the lock";
+  EXPECT_EQ(settings.keptCount(), 0u);
+  EXPECT_EQ(storedNames(dbFile()), std::vector<std::string>{"LEVEL1"}) << "on disk when the call returns";
+  EXPECT_EQ(linesWith(harness, "locked"), 0);
+}
+
+// A lock that outlasts the wait: the value is kept, read back as saved, and written at the next
+// chance, which is the next save or the application's exit.
+TEST_F(SettingsTest, ALockThatOutlastsTheWaitKeepsTheValueForTheNextChance) {
+  for (const char* chance : {"next save", "exit"}) {
+    SCOPED_TRACE(chance);
+    TempDir docs;
+    const std::string file = docs.file("settings.db");
+    zbtest::CountedSleep sleep;
+    platform::Harness h(testing::options(docs.str(), testing::screen("iPhone", 640, 960)));
+    Settings settings(h.rt().system);
+    zbtest::FileLock lock(file);
+    ASSERT_TRUE(lock.held());
+
+    settings.saveVar("level1", 1.0);
+    const long long waited = sleep.sleptMs();
+    EXPECT_GE(waited, 1000) << "seconds, not a moment";
+    EXPECT_LE(waited, 10000) << "seconds, not for ever";
+    EXPECT_EQ(settings.keptCount(), 1u);
+    EXPECT_EQ(settings.loadVar("LEVEL1"), Value(1.0)) << "a kept value reads as saved";
+    // While the file stays locked no call waits again: the game would stall at each one.
+    settings.saveVar("level2", 2.0);
+    settings.saveVar("level1", 3.0);
+    EXPECT_EQ(settings.loadVar("level2"), Value(2.0));
+    EXPECT_EQ(sleep.sleptMs(), waited);
+    EXPECT_EQ(settings.keptCount(), 2u);
+
+    lock.release();
+    if (std::string(chance) == "exit") {
+      h.rt().system.applicationExit();
+      EXPECT_EQ(storedNames(file), (std::vector<std::string>{"LEVEL1", "LEVEL2"}));
+    } else {
+      settings.saveVar("level4", 4.0);
+      EXPECT_EQ(storedNames(file), (std::vector<std::string>{"LEVEL1", "LEVEL2", "LEVEL4"}));
+      EXPECT_EQ(settings.keptCount(), 0u);
+    }
+    const auto rows = readRows(file);
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].valueNumber, "3") << "the last value saved under the name";
+    EXPECT_EQ(linesWith(h, "database is locked"), 1) << "said once";
+  }
+}
+
+TEST_F(SettingsTest, AnOpenStoppedByALockIsTriedAgainOnTheNextUse) {
+  { Settings(system()).saveVar("level1", 1.0); }
+  zbtest::CountedSleep sleep;
+  zbtest::FileLock lock(dbFile());
+  ASSERT_TRUE(lock.held());
+  Settings settings(system());
+  EXPECT_FALSE(settings.isOpen());
+  settings.saveVar("level2", 2.0);
+  EXPECT_EQ(settings.loadVar("level2"), Value(2.0)) << "kept while the file is locked";
+
+  lock.release();
+  EXPECT_EQ(settings.loadVar("level1"), Value(1.0)) << "what the file held is read once it opens";
+  EXPECT_TRUE(settings.isOpen());
+  EXPECT_EQ(storedNames(dbFile()), (std::vector<std::string>{"LEVEL1", "LEVEL2"}));
+  EXPECT_EQ(linesWith(harness, "database is locked"), 1);
+  EXPECT_EQ(linesWith(harness, "nothing will be kept"), 0);
 }
 
 TEST(SettingsNames, UpperCasingTouchesOnlyAsciiLetters) {

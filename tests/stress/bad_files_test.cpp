@@ -13,6 +13,7 @@
 #include <iterator>
 
 #include "settings/settings.h"
+#include "tests/common/file_lock.h"
 #include "tests/common/temp_dir.h"
 #include "tests/stress/stress_run.h"
 
@@ -155,6 +156,103 @@ TEST(BadSettingsFile, TheGameStartsPlaysAndSaysOnceWhyNothingIsKept) {
       EXPECT_EQ(s.integrity, "ok");
       EXPECT_EQ(s.value, std::optional<double>(1));
     }
+  }
+}
+
+// Another program holds the settings file around a win (a backup, a sync tool, a second copy of
+// the game): the win reaches the file all the same.
+TEST(LockedSettingsFile, AWinIsNeverLostToAnotherProgramsLock) {
+  struct Case {
+    const char* name;
+    bool lockedAtStart;   // held already when the game opens the store
+    long long releaseAt;  // ms of the store's wait after which the lock goes (0: held through the win)
+    bool onDiskAtOnce;    // the win is in the file before the run ends
+  };
+  const Case cases[] = {
+      {"held for a moment while the win is saved", false, 200, true},
+      {"held through the win, gone before exit", false, 0, false},
+      {"held when the game starts", true, 0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    const std::string dbPath = dir.file("settings.db");
+    zbtest::CountedSleep sleep;
+    auto lock = std::make_unique<zbtest::FileLock>(dbPath);
+    if (!c.lockedAtStart) lock.reset();
+    StressRun run("iphone", 1, dir.str());
+    if (c.lockedAtStart) {
+      lock.reset();  // gone before the first win
+    } else {
+      lock = std::make_unique<zbtest::FileLock>(dbPath);
+      ASSERT_TRUE(lock->held());
+      sleep.onSleep = [&](long long ms) {
+        if (c.releaseAt && ms >= c.releaseAt && lock) lock->release();
+      };
+    }
+    winFirstLevel(run);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(run.logCount("could not save the level progress key"), 0) << "the win reads back as saved";
+    if (c.onDiskAtOnce) {
+      EXPECT_EQ(readStore(dbPath, "level1").value, std::optional<double>(1));
+    } else {
+      EXPECT_EQ(run.game().settings().keptCount(), 1u);
+      lock.reset();
+      run.rt().system.applicationExit();
+    }
+    EXPECT_LE(storeFaultLines(run), 1) << "said once at most";
+    const Stored s = readStore(dbPath, "level1");
+    EXPECT_EQ(s.integrity, "ok");
+    EXPECT_EQ(s.value, std::optional<double>(1));
+  }
+}
+
+// Reads and writes of a damaged file fail every time; the log says so once per kind of damage,
+// not once per read (five level-select screens read 25 keys).
+TEST(BadSettingsFile, DamageIsLoggedOncePerKindNotOncePerRead) {
+  struct Case {
+    const char* name;
+    std::function<void(TempDir&)> prepare;
+    const char* reason;
+  };
+  const Case cases[] = {
+      {"a table of another shape",
+       [](TempDir& d) {
+         sqlite3* db = nullptr;
+         sqlite3_open(d.file("settings.db").c_str(), &db);
+         sqlite3_exec(db, "CREATE TABLE lockUnLockSetting (name TEXT PRIMARY KEY, amount INTEGER)", nullptr, nullptr,
+                      nullptr);
+         sqlite3_close(db);
+       },
+       "no such column"},
+      {"damaged pages",
+       [](TempDir& d) {
+         makeStoreWithProgress(d.str());
+         // Every page but the first (the schema) overwritten: the store opens, every row read fails.
+         std::string bytes = readAll(d.file("settings.db"));
+         ASSERT_GT(bytes.size(), 3 * 4096u);
+         for (std::size_t i = 4096; i < bytes.size(); ++i) bytes[i] = static_cast<char>(0x5a ^ (i * 7));
+         writeAll(d.file("settings.db"), bytes);
+       },
+       "malformed"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDir dir;
+    c.prepare(dir);
+    if (HasFatalFailure()) return;
+    StressRun run("iphone", 1, dir.str());
+    for (int t = 1; t <= 5; ++t) {
+      run.rt().scenes.gotoScene("Theme" + std::to_string(t), "fade", 250);
+      run.settle(1000);
+      ASSERT_EQ(run.current(), "Theme" + std::to_string(t));
+    }
+    run.rt().scenes.gotoScene("menu", "fade", 250);
+    run.settle(1000);
+    winFirstLevel(run);
+    if (HasFatalFailure()) return;
+    EXPECT_EQ(storeFaultLines(run), 1);
+    EXPECT_EQ(run.logCount(c.reason), 1) << "the line gives the reason";
   }
 }
 
