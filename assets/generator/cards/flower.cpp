@@ -25,7 +25,7 @@ void petalsRing(Ink& k, double cx, double cy, int n, double r, double pl, double
 
 void daisy(Ink& k, double W, double H) {
   const double r = std::min(W, H) * 0.5;
-  petalsRing(k, W / 2, H / 2, 14, r * 0.25, r * 0.75, r * 0.24, hex(0xffffff));
+  petalsRing(k, W / 2, H / 2, 14, r * 0.25, r * 0.75, r * 0.24, hex(palette::kWhite));
   k.circle(W / 2, H / 2, r * 0.34, hex(0xffd60a));
   k.eye(W / 2 - r * 0.13, H / 2 - r * 0.05, r * 0.08);
   k.eye(W / 2 + r * 0.13, H / 2 - r * 0.05, r * 0.08);
@@ -39,7 +39,7 @@ void bee(Ink& k, double W, double H) {
     k.paint(hex(0xdff6ff));
   }
   k.poly({W * 0.86, H * 0.56, W * 0.99, H * 0.6, W * 0.86, H * 0.66}, hex(0x343a40));
-  const RGB yellow = hex(0xffd60a);
+  const RGB yellow = hex(palette::kYellow);
   k.ellipse(W * 0.54, H * 0.6, W * 0.34, H * 0.3, yellow);
   cairo_save(cr);
   pathEllipse(cr, W * 0.54, H * 0.6, W * 0.34, H * 0.3);
@@ -60,7 +60,7 @@ void bee(Ink& k, double W, double H) {
 }
 
 void butterfly(Ink& k, double W, double H) {
-  const RGB a = hex(0xb388eb), b = hex(0xf7aef8);
+  const RGB a = hex(palette::kTeal), b = lighten(a, 0.3);
   for (int s = -1; s <= 1; s += 2) {
     k.shape([&](cairo_t* c) {
       cairo_move_to(c, W / 2, H * 0.46);
@@ -84,7 +84,7 @@ void butterfly(Ink& k, double W, double H) {
 }
 
 void snail(Ink& k, double W, double H) {
-  const RGB body = hex(0x9be564);
+  const RGB shell = hex(palette::kBrown), body = lighten(shell, 0.45);
   k.shape([&](cairo_t* c) {
     cairo_move_to(c, W * 0.02, H * 0.92);
     cairo_line_to(c, W * 0.9, H * 0.92);
@@ -100,9 +100,9 @@ void snail(Ink& k, double W, double H) {
   }
   k.eye(W * 0.86, H * 0.56, H * 0.06);
   k.smile(W * 0.9, H * 0.7, H * 0.05);
-  k.circle(W * 0.4, H * 0.46, H * 0.4, hex(0xf4a261));
+  k.circle(W * 0.4, H * 0.46, H * 0.4, shell);
   cairo_t* cr = k.cr();
-  setColor(cr, darken(hex(0xf4a261), 0.45));
+  setColor(cr, darken(shell, 0.45));
   cairo_set_line_width(cr, k.outline());
   for (double t = 0; t < 4 * M_PI; t += 0.08) {
     const double r = H * 0.34 * (1 - t / (4 * M_PI));
@@ -114,11 +114,11 @@ void snail(Ink& k, double W, double H) {
 }
 
 void caterpillar(Ink& k, double W, double H) {
-  const std::uint32_t cols[2] = {0x80ed99, 0x57cc99};
+  const RGB cols[2] = {hex(palette::kLime), darken(hex(palette::kLime), 0.15)};
   for (int i = 0; i < 5; ++i) {
     const double x = W * (0.14 + i * 0.14), y = H * (0.6 + ((i % 2) ? -0.08 : 0.04));
     k.stroke(x, y + H * 0.2, x - W * 0.02, H * 0.96, W * 0.02, hex(0x343a40));
-    k.circle(x, y, H * 0.26, hex(cols[i % 2]));
+    k.circle(x, y, H * 0.26, cols[i % 2]);
   }
   k.circle(W * 0.84, H * 0.42, H * 0.32, hex(0xef476f));
   for (int s = -1; s <= 1; s += 2) {
@@ -130,7 +130,7 @@ void caterpillar(Ink& k, double W, double H) {
 }
 
 void wateringCan(Ink& k, double W, double H) {
-  const RGB can = hex(0x4cc9f0);
+  const RGB can = hex(palette::kSky);
   k.stroke(W * 0.6, H * 0.5, W * 0.9, H * 0.18, W * 0.06, can);
   k.ellipse(W * 0.92, H * 0.16, W * 0.05, H * 0.1, darken(can, 0.1));
   cairo_t* cr = k.cr();
@@ -148,7 +148,7 @@ void wateringCan(Ink& k, double W, double H) {
 
 void sunflower(Ink& k, double W, double H) {
   const double r = std::min(W, H) * 0.48;
-  petalsRing(k, W / 2, H / 2, 16, r * 0.45, r * 0.55, r * 0.28, hex(0xffb703));
+  petalsRing(k, W / 2, H / 2, 16, r * 0.45, r * 0.55, r * 0.28, hex(palette::kOrange));
   k.circle(W / 2, H / 2, r * 0.5, hex(0x8d5524));
   k.eye(W / 2 - r * 0.18, H / 2 - r * 0.08, r * 0.11);
   k.eye(W / 2 + r * 0.18, H / 2 - r * 0.08, r * 0.11);
@@ -158,7 +158,7 @@ void sunflower(Ink& k, double W, double H) {
 }
 
 void rose(Ink& k, double W, double H) {
-  const RGB leaf = hex(0x52b788), red = hex(0xe63946);
+  const RGB leaf = hex(0x52b788), red = hex(palette::kPink);
   k.stroke(W * 0.5, H * 0.6, W * 0.5, H * 0.98, W * 0.04, leaf);
   for (int s = -1; s <= 1; s += 2)
     k.shape([&](cairo_t* c) {
@@ -190,7 +190,7 @@ void ladybird(Ink& k, double W, double H) {
   k.circle(W * 0.2, H * 0.52, H * 0.24, hex(0x343a40));
   k.eye(W * 0.14, H * 0.46, H * 0.07);
   k.eye(W * 0.26, H * 0.46, H * 0.07);
-  const RGB red = hex(0xef233c);
+  const RGB red = hex(palette::kRed);
   k.ellipse(W * 0.58, H * 0.52, W * 0.38, H * 0.44, red);
   cairo_t* cr = k.cr();
   setColor(cr, kInkDark);
@@ -208,8 +208,8 @@ void flowerPot(Ink& k, double W, double H) {
   k.ellipse(W * 0.64, H * 0.42, W * 0.12, H * 0.05, hex(0x52b788));
   petalsRing(k, W * 0.5, H * 0.2, 5, H * 0.04, H * 0.14, H * 0.13, hex(0xf15bb5), -M_PI / 2);
   k.circle(W * 0.5, H * 0.2, H * 0.06, hex(0xffd60a));
-  k.poly({W * 0.18, H * 0.62, W * 0.82, H * 0.62, W * 0.72, H * 0.98, W * 0.28, H * 0.98}, hex(0xe76f51));
-  k.rrect(W * 0.12, H * 0.58, W * 0.76, H * 0.12, H * 0.03, hex(0xf4a261));
+  k.poly({W * 0.18, H * 0.62, W * 0.82, H * 0.62, W * 0.72, H * 0.98, W * 0.28, H * 0.98}, hex(palette::kGreen));
+  k.rrect(W * 0.12, H * 0.58, W * 0.76, H * 0.12, H * 0.03, hex(palette::kGreen));
 }
 
 void mushroom(Ink& k, double W, double H) {
@@ -228,7 +228,7 @@ void mushroom(Ink& k, double W, double H) {
     cairo_curve_to(c, W * 0.02, H * -0.1, W * 0.98, H * -0.1, W * 0.98, H * 0.56);
     cairo_curve_to(c, W * 0.7, H * 0.48, W * 0.3, H * 0.48, W * 0.02, H * 0.56);
     cairo_close_path(c);
-  }, hex(0xe63946));
+  }, hex(palette::kBlue));
   for (auto [x, y, r] : {std::tuple{0.3, 0.3, 0.08}, {0.56, 0.16, 0.07}, {0.74, 0.36, 0.07}, {0.5, 0.38, 0.05}})
     k.circle(W * x, H * y, W * r, hex(0xffffff));
 }
@@ -257,7 +257,7 @@ void tulip(Ink& k, double W, double H) {
     cairo_curve_to(c, W * 0.94, H * 0.34, W * 0.8, H * 0.46, W * 0.5, H * 0.46);
     cairo_curve_to(c, W * 0.2, H * 0.46, W * 0.06, H * 0.34, W * 0.12, H * 0.06);
     cairo_close_path(c);
-  }, hex(0xf15bb5));
+  }, hex(palette::kPurple));
 }
 
 using DrawFn = void (*)(Ink&, double, double);

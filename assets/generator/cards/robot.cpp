@@ -16,9 +16,10 @@ struct RobotLook {
   std::uint32_t colour;
 };
 const RobotLook kRobots[12] = {
-    {0, 0, 0, 0, 0, 0x4cc9f0}, {1, 1, 1, 1, 3, 0xf4845f}, {2, 2, 0, 2, 3, 0x80ed99}, {3, 3, 2, 0, 1, 0xffd166},
-    {4, 0, 3, 1, 2, 0xb388eb}, {5, 1, 4, 3, 0, 0xff70a6}, {1, 0, 2, 2, 4, 0x90e0ef}, {0, 3, 1, 1, 1, 0xf9c74f},
-    {3, 2, 4, 0, 2, 0x43aa8b}, {2, 1, 3, 1, 0, 0xf94144}, {4, 3, 0, 3, 4, 0x577590}, {5, 2, 1, 2, 1, 0xf3722c}};
+    {0, 0, 0, 0, 0, palette::kSky},    {1, 1, 1, 1, 3, palette::kOrange}, {2, 2, 0, 2, 3, palette::kLime},
+    {3, 3, 2, 0, 1, palette::kYellow}, {4, 0, 3, 1, 2, palette::kPurple}, {5, 1, 4, 3, 0, palette::kPink},
+    {1, 0, 2, 2, 4, palette::kTeal},   {0, 3, 1, 1, 1, palette::kRed},    {3, 2, 4, 0, 2, palette::kGreen},
+    {2, 1, 3, 1, 0, palette::kBlue},   {4, 3, 0, 3, 4, palette::kBrown},  {5, 2, 1, 2, 1, palette::kWhite}};
 
 void robot(Ink& k, double W, double H, int n) {
   const RobotLook& L = kRobots[(n - 1) % 12];

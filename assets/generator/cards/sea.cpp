@@ -8,7 +8,7 @@ namespace zumbelo::assets {
 namespace {
 
 void crab(Ink& k, double W, double H) {
-  const RGB red = hex(0xf2543d);
+  const RGB red = hex(palette::kRed);
   for (int s = -1; s <= 1; s += 2) {
     for (int i = 0; i < 3; ++i)
       k.stroke(W / 2 + s * W * 0.2, H * 0.62 + i * H * 0.07, W / 2 + s * W * 0.42, H * 0.72 + i * H * 0.09, W * 0.035,
@@ -32,7 +32,7 @@ void crab(Ink& k, double W, double H) {
 }
 
 void pufferfish(Ink& k, double W, double H) {
-  const RGB yellow = hex(0xffc93c);
+  const RGB yellow = hex(palette::kYellow);
   k.star(W * 0.45, H * 0.5, 18, H * 0.48, H * 0.4, 0, darken(yellow, 0.05));
   k.poly({W * 0.8, H * 0.5, W * 0.98, H * 0.28, W * 0.98, H * 0.72}, hex(0xff9f1c));
   k.circle(W * 0.45, H * 0.5, H * 0.38, yellow);
@@ -44,7 +44,7 @@ void pufferfish(Ink& k, double W, double H) {
 }
 
 void whale(Ink& k, double W, double H) {
-  const RGB blue = hex(0x3a86ff);
+  const RGB blue = hex(palette::kBlue);
   // Spout.
   for (int i = -1; i <= 1; ++i)
     k.curve(W * 0.38, H * 0.28, W * 0.38, H * 0.12, W * (0.38 + i * 0.1), H * 0.08, W * (0.38 + i * 0.14), H * 0.14,
@@ -71,7 +71,7 @@ void whale(Ink& k, double W, double H) {
 }
 
 void turtle(Ink& k, double W, double H) {
-  const RGB skin = hex(0x8bd450), shell = hex(0x2a9d8f);
+  const RGB skin = hex(0x8bd450), shell = hex(palette::kGreen);
   k.ellipse(W * 0.22, H * 0.78, W * 0.1, H * 0.08, skin);
   k.ellipse(W * 0.7, H * 0.78, W * 0.1, H * 0.08, skin);
   k.poly({W * 0.9, H * 0.66, W * 0.99, H * 0.7, W * 0.9, H * 0.74}, skin);
@@ -106,7 +106,7 @@ void turtle(Ink& k, double W, double H) {
 }
 
 void clownfish(Ink& k, double W, double H) {
-  const RGB orange = hex(0xff7b25);
+  const RGB orange = hex(palette::kOrange);
   k.poly({W * 0.72, H * 0.5, W * 0.98, H * 0.12, W * 0.98, H * 0.88}, orange);
   k.poly({W * 0.35, H * 0.2, W * 0.55, H * 0.04, W * 0.6, H * 0.22}, orange);
   k.ellipse(W * 0.42, H * 0.5, W * 0.38, H * 0.36, orange);
@@ -132,8 +132,8 @@ void clownfish(Ink& k, double W, double H) {
 }
 
 void dolphin(Ink& k, double W, double H) {
-  const RGB grey = hex(0x6c9bd2);
-  k.poly({W * 0.48, H * 0.3, W * 0.6, H * 0.02, W * 0.66, H * 0.32}, grey);
+  const RGB body = hex(palette::kSky);
+  k.poly({W * 0.48, H * 0.3, W * 0.6, H * 0.02, W * 0.66, H * 0.32}, body);
   k.shape([&](cairo_t* c) {
     cairo_move_to(c, W * 0.02, H * 0.58);
     cairo_curve_to(c, W * 0.1, H * 0.5, W * 0.14, H * 0.46, W * 0.2, H * 0.42);
@@ -145,19 +145,19 @@ void dolphin(Ink& k, double W, double H) {
     cairo_curve_to(c, W * 0.6, H * 0.8, W * 0.3, H * 0.8, W * 0.2, H * 0.66);
     cairo_curve_to(c, W * 0.12, H * 0.64, W * 0.06, H * 0.64, W * 0.02, H * 0.58);
     cairo_close_path(c);
-  }, grey);
+  }, body);
   k.shape([&](cairo_t* c) {
     cairo_move_to(c, W * 0.2, H * 0.64);
     cairo_curve_to(c, W * 0.35, H * 0.72, W * 0.6, H * 0.7, W * 0.72, H * 0.62);
     cairo_curve_to(c, W * 0.6, H * 0.76, W * 0.32, H * 0.78, W * 0.2, H * 0.64);
     cairo_close_path(c);
   }, hex(0xdceeff));
-  k.poly({W * 0.38, H * 0.66, W * 0.46, H * 0.92, W * 0.52, H * 0.68}, grey);
+  k.poly({W * 0.38, H * 0.66, W * 0.46, H * 0.92, W * 0.52, H * 0.68}, body);
   k.eye(W * 0.25, H * 0.47, H * 0.07);
 }
 
 void starfish(Ink& k, double W, double H) {
-  const RGB pink = hex(0xff70a6);
+  const RGB pink = hex(palette::kPink);
   k.star(W / 2, H * 0.54, 5, W * 0.48, W * 0.22, 0, pink);
   cairo_t* cr = k.cr();
   for (int i = 0; i < 5; ++i) {
@@ -174,7 +174,7 @@ void starfish(Ink& k, double W, double H) {
 }
 
 void octopus(Ink& k, double W, double H) {
-  const RGB purple = hex(0x9b5de5);
+  const RGB purple = hex(palette::kPurple);
   for (int i = 0; i < 8; ++i) {
     const double x = W * (0.14 + i * 0.103);
     const double dir = (i < 4) ? -1 : 1;
@@ -194,8 +194,8 @@ void octopus(Ink& k, double W, double H) {
 }
 
 void scallop(Ink& k, double W, double H) {
-  const RGB peach = hex(0xffa94d);
-  k.poly({W * 0.38, H * 0.82, W * 0.3, H * 0.98, W * 0.7, H * 0.98, W * 0.62, H * 0.82}, darken(peach, 0.1));
+  const RGB shell = hex(palette::kBrown);
+  k.poly({W * 0.38, H * 0.82, W * 0.3, H * 0.98, W * 0.7, H * 0.98, W * 0.62, H * 0.82}, darken(shell, 0.1));
   k.shape([&](cairo_t* c) {
     const int n = 7;
     cairo_move_to(c, W / 2, H * 0.9);
@@ -210,9 +210,9 @@ void scallop(Ink& k, double W, double H) {
       }
     }
     cairo_close_path(c);
-  }, peach);
+  }, shell);
   cairo_t* cr = k.cr();
-  setColor(cr, darken(peach, 0.35));
+  setColor(cr, darken(shell, 0.35));
   cairo_set_line_width(cr, k.outline() * 0.7);
   for (int i = 1; i < 7; ++i) {
     const double a = M_PI + i * M_PI / 7;
@@ -223,10 +223,10 @@ void scallop(Ink& k, double W, double H) {
 }
 
 void jellyfish(Ink& k, double W, double H) {
-  const RGB pink = hex(0xf78fb3);
+  const RGB bell = hex(palette::kTeal);
   for (int i = 0; i < 5; ++i) {
     const double x = W * (0.25 + i * 0.125);
-    k.curve(x, H * 0.5, x - W * 0.08, H * 0.65, x + W * 0.08, H * 0.8, x, H * 0.96, W * 0.035, lighten(pink, 0.2));
+    k.curve(x, H * 0.5, x - W * 0.08, H * 0.65, x + W * 0.08, H * 0.8, x, H * 0.96, W * 0.035, lighten(bell, 0.2));
   }
   k.shape([&](cairo_t* c) {
     cairo_move_to(c, W * 0.12, H * 0.55);
@@ -236,7 +236,7 @@ void jellyfish(Ink& k, double W, double H) {
       cairo_curve_to(c, x0, H * 0.63, x1, H * 0.63, x1, H * 0.55);
     }
     cairo_close_path(c);
-  }, pink);
+  }, bell);
   k.eye(W * 0.38, H * 0.34, W * 0.055);
   k.eye(W * 0.62, H * 0.34, W * 0.055);
   k.smile(W / 2, H * 0.45, W * 0.06);
@@ -245,36 +245,38 @@ void jellyfish(Ink& k, double W, double H) {
 
 void sailboat(Ink& k, double W, double H) {
   k.stroke(W * 0.5, H * 0.08, W * 0.5, H * 0.72, W * 0.03, hex(0x8d5524));
-  k.poly({W * 0.54, H * 0.1, W * 0.54, H * 0.66, W * 0.92, H * 0.66}, hex(0xffffff));
-  k.poly({W * 0.46, H * 0.2, W * 0.46, H * 0.66, W * 0.12, H * 0.66}, hex(0xffd166));
+  // White sails over a white hull: the boat's colour is white, the flag and portholes only dots.
+  const RGB white = hex(palette::kWhite);
+  k.poly({W * 0.54, H * 0.1, W * 0.54, H * 0.66, W * 0.92, H * 0.66}, white);
+  k.poly({W * 0.46, H * 0.2, W * 0.46, H * 0.66, W * 0.12, H * 0.66}, white);
   k.poly({W * 0.52, H * 0.04, W * 0.7, H * 0.09, W * 0.52, H * 0.14}, hex(0xef476f));
   k.shape([&](cairo_t* c) {
     cairo_move_to(c, W * 0.02, H * 0.7);
     cairo_line_to(c, W * 0.98, H * 0.7);
     cairo_curve_to(c, W * 0.9, H * 0.95, W * 0.1, H * 0.95, W * 0.02, H * 0.7);
     cairo_close_path(c);
-  }, hex(0xef476f));
-  for (double x : {0.3, 0.5, 0.7}) k.circle(W * x, H * 0.8, W * 0.035, hex(0xffffff));
+  }, white);
+  for (double x : {0.3, 0.5, 0.7}) k.circle(W * x, H * 0.8, W * 0.035, hex(palette::kSky));
 }
 
 void seahorse(Ink& k, double W, double H) {
-  const RGB gold = hex(0xffb703);
+  const RGB body = hex(palette::kLime);
   // Curled tail.
-  k.curve(W * 0.5, H * 0.7, W * 0.5, H * 0.95, W * 0.2, H * 0.98, W * 0.25, H * 0.84, W * 0.12, gold);
+  k.curve(W * 0.5, H * 0.7, W * 0.5, H * 0.95, W * 0.2, H * 0.98, W * 0.25, H * 0.84, W * 0.12, body);
   k.shape([&](cairo_t* c) {
     cairo_move_to(c, W * 0.4, H * 0.2);
     cairo_curve_to(c, W * 0.85, H * 0.2, W * 0.9, H * 0.5, W * 0.62, H * 0.7);
     cairo_curve_to(c, W * 0.5, H * 0.78, W * 0.4, H * 0.74, W * 0.42, H * 0.6);
     cairo_curve_to(c, W * 0.45, H * 0.45, W * 0.3, H * 0.4, W * 0.4, H * 0.2);
     cairo_close_path(c);
-  }, gold);
-  k.ellipse(W * 0.44, H * 0.17, W * 0.2, H * 0.1, gold);
-  k.rrect(W * 0.02, H * 0.17, W * 0.3, H * 0.06, H * 0.03, gold);
+  }, body);
+  k.ellipse(W * 0.44, H * 0.17, W * 0.2, H * 0.1, body);
+  k.rrect(W * 0.02, H * 0.17, W * 0.3, H * 0.06, H * 0.03, body);
   k.poly({W * 0.45, H * 0.08, W * 0.52, H * 0.01, W * 0.6, H * 0.09}, hex(0xfb8500));
   k.poly({W * 0.78, H * 0.36, W * 0.98, H * 0.42, W * 0.8, H * 0.52}, hex(0xfb8500));
   k.eye(W * 0.48, H * 0.16, W * 0.07);
   cairo_t* cr = k.cr();
-  setColor(cr, darken(gold, 0.35));
+  setColor(cr, darken(body, 0.35));
   cairo_set_line_width(cr, k.outline() * 0.6);
   for (int i = 0; i < 4; ++i) {
     const double y = H * (0.32 + i * 0.09);

@@ -9,7 +9,7 @@ namespace zumbelo::assets {
 namespace {
 
 void teddy(Ink& k, double W, double H) {
-  const RGB fur = hex(0xc98b4f), light = hex(0xf2cc8f);
+  const RGB fur = hex(palette::kBrown), light = hex(0xf2cc8f);
   k.circle(W * 0.25, H * 0.14, W * 0.13, fur);
   k.circle(W * 0.75, H * 0.14, W * 0.13, fur);
   k.ellipse(W * 0.2, H * 0.62, W * 0.12, H * 0.1, fur);
@@ -31,7 +31,8 @@ void teddy(Ink& k, double W, double H) {
 void beachBall(Ink& k, double W, double H) {
   const double cx = W / 2, cy = H / 2, r = std::min(W, H) * 0.47;
   cairo_t* cr = k.cr();
-  const std::uint32_t cols[6] = {0xef476f, 0xffffff, 0xffd166, 0xffffff, 0x118ab2, 0xffffff};
+  // Three sky-blue panels make the ball blue; white and one yellow panel between them.
+  const std::uint32_t cols[6] = {palette::kSky, 0xffffff, palette::kSky, 0xffd166, palette::kSky, 0xffffff};
   for (int i = 0; i < 6; ++i) {
     cairo_move_to(cr, cx, cy);
     cairo_arc(cr, cx, cy, r, i * M_PI / 3 - M_PI / 2, (i + 1) * M_PI / 3 - M_PI / 2);
@@ -57,7 +58,7 @@ void skittle(Ink& k, double W, double H) {
     cairo_curve_to(c, W * 0.02, H * 0.86, W * 0.0, H * 0.5, W * 0.34, H * 0.34);
     cairo_curve_to(c, W * 0.22, H * 0.26, W * 0.18, H * 0.02, W * 0.5, H * 0.02);
     cairo_close_path(c);
-  }, hex(0xf8f9fa));
+  }, hex(palette::kWhite));
   for (double y : {0.3, 0.38}) k.rrect(W * 0.26, H * y, W * 0.48, H * 0.04, H * 0.02, hex(0xef476f));
   k.eye(W * 0.38, H * 0.14, W * 0.08);
   k.eye(W * 0.62, H * 0.14, W * 0.08);
@@ -71,10 +72,10 @@ void toyCar(Ink& k, double W, double H) {
     cairo_line_to(c, W * 0.7, H * 0.14);
     cairo_line_to(c, W * 0.82, H * 0.48);
     cairo_close_path(c);
-  }, hex(0xef476f));
+  }, hex(palette::kRed));
   k.poly({W * 0.38, H * 0.22, W * 0.5, H * 0.22, W * 0.5, H * 0.46, W * 0.3, H * 0.46}, hex(0xa0e7ff));
   k.poly({W * 0.55, H * 0.22, W * 0.67, H * 0.22, W * 0.75, H * 0.46, W * 0.55, H * 0.46}, hex(0xa0e7ff));
-  k.rrect(W * 0.04, H * 0.44, W * 0.92, H * 0.28, H * 0.1, hex(0xef476f));
+  k.rrect(W * 0.04, H * 0.44, W * 0.92, H * 0.28, H * 0.1, hex(palette::kRed));
   k.circle(W * 0.9, H * 0.54, H * 0.05, hex(0xffd60a));
   for (double x : {0.26, 0.74}) {
     k.circle(W * x, H * 0.76, H * 0.18, hex(0x343a40));
@@ -83,7 +84,7 @@ void toyCar(Ink& k, double W, double H) {
 }
 
 void duck(Ink& k, double W, double H) {
-  const RGB yellow = hex(0xffd60a);
+  const RGB yellow = hex(palette::kYellow);
   k.shape([&](cairo_t* c) {
     cairo_move_to(c, W * 0.04, H * 0.5);
     cairo_curve_to(c, W * 0.2, H * 0.56, W * 0.4, H * 0.46, W * 0.6, H * 0.52);
@@ -110,8 +111,8 @@ void duck(Ink& k, double W, double H) {
 
 void trainEngine(Ink& k, double W, double H) {
   k.poly({W * 0.12, H * 0.2, W * 0.22, H * 0.02, W * 0.32, H * 0.02, W * 0.3, H * 0.2}, hex(0x343a40));
-  k.rrect(W * 0.06, H * 0.2, W * 0.56, H * 0.48, H * 0.06, hex(0x118ab2));
-  k.rrect(W * 0.56, H * 0.02, W * 0.4, H * 0.66, H * 0.06, hex(0xef476f));
+  k.rrect(W * 0.06, H * 0.2, W * 0.56, H * 0.48, H * 0.06, hex(palette::kGreen));
+  k.rrect(W * 0.56, H * 0.02, W * 0.4, H * 0.66, H * 0.06, lighten(hex(palette::kGreen), 0.15));
   k.rrect(W * 0.64, H * 0.12, W * 0.24, H * 0.2, H * 0.04, hex(0xa0e7ff));
   k.rrect(W * 0.52, H * 0.0, W * 0.48, H * 0.08, H * 0.03, hex(0x343a40));
   k.circle(W * 0.04, H * 0.46, H * 0.06, hex(0xffd60a));
@@ -131,7 +132,8 @@ void kite(Ink& k, double W, double H) {
   }
   cairo_t* cr = k.cr();
   const double cx = W * 0.5, top = H * 0.02, mid = H * 0.26, bot = H * 0.68, l = W * 0.04, r = W * 0.96;
-  const std::uint32_t cols[4] = {0xffd166, 0x118ab2, 0x06d6a0, 0xef476f};
+  const RGB orange = hex(palette::kOrange), light = lighten(orange, 0.4);
+  const RGB cols[4] = {orange, light, light, orange};
   const double quads[4][6] = {{cx, top, l, mid, cx, mid}, {cx, top, r, mid, cx, mid},
                               {l, mid, cx, bot, cx, mid}, {r, mid, cx, bot, cx, mid}};
   for (int i = 0; i < 4; ++i) {
@@ -139,7 +141,7 @@ void kite(Ink& k, double W, double H) {
     cairo_line_to(cr, quads[i][2], quads[i][3]);
     cairo_line_to(cr, quads[i][4], quads[i][5]);
     cairo_close_path(cr);
-    k.paint(hex(cols[i]));
+    k.paint(cols[i]);
   }
 }
 
@@ -157,9 +159,9 @@ void jackInTheBox(Ink& k, double W, double H) {
   k.eye(W * 0.57, H * 0.22, W * 0.045);
   k.circle(W * 0.5, H * 0.28, W * 0.035, hex(0xef476f));
   k.smile(W * 0.5, H * 0.32, W * 0.06);
-  k.rrect(W * 0.04, H * 0.56, W * 0.92, H * 0.42, W * 0.06, hex(0x7209b7));
+  k.rrect(W * 0.04, H * 0.56, W * 0.92, H * 0.42, W * 0.06, hex(palette::kPurple));
   k.star(W * 0.5, H * 0.77, 5, W * 0.14, W * 0.06, 0, hex(0xffd60a));
-  k.poly({W * 0.04, H * 0.56, W * 0.0, H * 0.46, W * 0.5, H * 0.46, W * 0.5, H * 0.56}, hex(0x9d4edd));
+  k.poly({W * 0.04, H * 0.56, W * 0.0, H * 0.46, W * 0.5, H * 0.46, W * 0.5, H * 0.56}, lighten(hex(palette::kPurple), 0.2));
 }
 
 void blocks(Ink& k, double W, double H) {
@@ -167,9 +169,9 @@ void blocks(Ink& k, double W, double H) {
     k.rrect(x, y, s, s, s * 0.12, hex(col));
     label(k.cr(), letter, x + s / 2, y + s / 2, s * 0.62, {1, 1, 1}, s * 0.8, k.outline() * 0.6);
   };
-  block(W * 0.02, H * 0.52, W * 0.46, 0xef476f, "A");
-  block(W * 0.52, H * 0.52, W * 0.46, 0x118ab2, "B");
-  block(W * 0.27, H * 0.04, W * 0.46, 0x06d6a0, "C");
+  block(W * 0.02, H * 0.52, W * 0.46, palette::kLime, "A");
+  block(W * 0.52, H * 0.52, W * 0.46, palette::kLime, "B");
+  block(W * 0.27, H * 0.04, W * 0.46, palette::kLime, "C");
 }
 
 void spinningTop(Ink& k, double W, double H) {
@@ -180,7 +182,7 @@ void spinningTop(Ink& k, double W, double H) {
     cairo_curve_to(c, W * 0.96, H * 0.6, W * 0.62, H * 0.8, W * 0.5, H * 0.98);
     cairo_curve_to(c, W * 0.38, H * 0.8, W * 0.04, H * 0.6, W * 0.04, H * 0.42);
     cairo_close_path(c);
-  }, hex(0xf15bb5));
+  }, hex(palette::kPink));
   cairo_t* cr = k.cr();
   cairo_save(cr);
   cairo_rectangle(cr, 0, H * 0.36, W, H * 0.1);
@@ -204,7 +206,7 @@ void nestingDoll(Ink& k, double W, double H) {
     cairo_curve_to(c, W * 0.02, H * 0.98, W * 0.0, H * 0.56, W * 0.28, H * 0.4);
     cairo_curve_to(c, W * 0.14, H * 0.3, W * 0.18, H * 0.02, W * 0.5, H * 0.02);
     cairo_close_path(c);
-  }, hex(0xe63946));
+  }, hex(palette::kBlue));
   k.circle(W * 0.5, H * 0.24, W * 0.22, hex(0xffe5d9));
   k.eye(W * 0.42, H * 0.23, W * 0.05);
   k.eye(W * 0.58, H * 0.23, W * 0.05);
@@ -230,7 +232,7 @@ void drum(Ink& k, double W, double H) {
     cairo_curve_to(c, W * 0.06, H * 1.02, W * 0.94, H * 1.02, W * 0.94, H * 0.84);
     cairo_line_to(c, W * 0.94, H * 0.34);
     cairo_close_path(c);
-  }, hex(0x118ab2));
+  }, hex(palette::kTeal));
   cairo_t* cr = k.cr();
   setColor(cr, hex(0xffd166));
   cairo_set_line_width(cr, k.outline() * 1.2);
