@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "tests/common/devices.h"
 
 using namespace zumbelo;
 using namespace zumbelo::assets;
@@ -332,14 +333,8 @@ TEST(AssetNames, EveryAssetPathInTheSourcesIsCatalogued) {
   if (found == 0) GTEST_SKIP() << "no game sources beside the tests";
 }
 
-struct ContentArea {
-  const char* name;
-  double w, h;
-  bool large;
-};
-const ContentArea kAreas[] = {{"iPad", 768, 1024, true},     {"tall screen", 800, 1280, true},
-                              {"iPhone", 320, 480, false},   {"tall iPhone", 320, 568, false},
-                              {"other", 320, 512, false}};
+using ContentArea = zbtest::TestDevice;
+const auto& kAreas = zbtest::kDeviceClasses;
 
 // The pause button at (width / 1.1, height / 13.5) keeps clear of every cover of every level.
 TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
@@ -351,8 +346,8 @@ TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
     ASSERT_NE(file, nullptr);
     EXPECT_EQ(file->width, p.width);
     EXPECT_EQ(file->height, p.height);
-    const double px = a.w / 1.1, py = a.h / 13.5;
-    EXPECT_LE(px + p.width / 2.0, a.w) << a.name;
+    const double px = a.width / 1.1, py = a.height / 13.5;
+    EXPECT_LE(px + p.width / 2.0, a.width) << a.name;
     EXPECT_GE(py - p.height / 2.0, 0) << a.name;
     for (Theme t : allThemes()) {
       for (const LevelDefinition& d : levelDefinitions(t)) {
@@ -360,7 +355,7 @@ TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
         for (std::size_t k = 0; k < d.slots.size(); ++k) {
           const Slot& s = d.slots[k];
           const ImageAtSize& c = a.large ? s.coverLarge : s.coverSmall;
-          const double cx = a.w / s.dx, cy = a.h / s.dy;
+          const double cx = a.width / s.dx, cy = a.height / s.dy;
           const bool overlaps = std::abs(px - cx) < (p.width + c.width) / 2 &&
                                 std::abs(py - cy) < (p.height + c.height) / 2;
           EXPECT_FALSE(overlaps) << d.sceneName() << " slot " << k + 1 << " on " << a.name;
@@ -376,12 +371,12 @@ TEST(AssetOwnSizes, ButtonsFitTheContentAreasOfTheirLayout) {
     SCOPED_TRACE(a.name);
     const OwnSizes& s = a.large ? largeOwnSizes() : smallOwnSizes();
     // Menu: two theme buttons across, three rows under the sound switch.
-    EXPECT_LT(2 * s.themeButton.width, a.w * 0.95);
-    EXPECT_LT(3 * s.themeButton.height, a.h * 0.8);
+    EXPECT_LT(2 * s.themeButton.width, a.width * 0.95);
+    EXPECT_LT(3 * s.themeButton.height, a.height * 0.8);
     // Level select: two level buttons across and three rows, under a back button in the corner.
-    EXPECT_LT(2 * s.levelButton.width, a.w * 0.8);
-    EXPECT_LT(3 * s.levelButton.height + s.backButton.height, a.h * 0.9);
-    EXPECT_LT(s.backButton.width, a.w / 3);
+    EXPECT_LT(2 * s.levelButton.width, a.width * 0.8);
+    EXPECT_LT(3 * s.levelButton.height + s.backButton.height, a.height * 0.9);
+    EXPECT_LT(s.backButton.width, a.width / 3);
     // The lock hides the whole button under it.
     const OwnSize lock = a.large ? OwnSize{240, 235} : OwnSize{99, 99};
     EXPECT_LE(s.levelButton.width, lock.width);

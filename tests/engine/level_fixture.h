@@ -14,22 +14,18 @@
 #include "engine/sea_levels.h"
 #include "platform/headless/harness.h"
 #include "tests/common/board_player.h"
+#include "tests/common/devices.h"
 #include "tests/common/temp_dir.h"
 
 namespace zumbelo::testing {
 
-struct TestDevice {
-  const char* name;
-  const char* model;
-  const char* platformName;
-  int pixelWidth, pixelHeight;
-};
-inline const TestDevice kIPad{"iPad", "iPad", "iPhone OS", 768, 1024};
-inline const TestDevice kIPadSimulator{"iPad Simulator", "iPad Simulator", "iPhone OS", 768, 1024};
-inline const TestDevice kIPhone{"iPhone", "iPhone", "iPhone OS", 640, 960};
-inline const TestDevice kTallIPhone{"tall iPhone", "iPhone", "iPhone OS", 640, 1136};
-inline const TestDevice kTallScreen{"tall screen", "Nexus 7", "Android", 800, 1280};
-inline const TestDevice kOther{"other", "Galaxy Tab", "Android", 768, 1024};
+using zbtest::kIPad;
+using zbtest::kIPadSimulator;
+using zbtest::kIPhone;
+using zbtest::kOther;
+using zbtest::kTallIPhone;
+using zbtest::kTallScreen;
+using zbtest::TestDevice;
 
 // Stands in for the overlay: records the record of every showing it is entered with.
 class RecordingOverlay : public platform::Scene {
@@ -45,10 +41,7 @@ class BlankScene : public platform::Scene {};
 
 inline platform::RuntimeOptions optionsFor(const TestDevice& d, const std::string& documents) {
   platform::RuntimeOptions o;
-  o.screen.model = d.model;
-  o.screen.platformName = d.platformName;
-  o.screen.pixelWidth = d.pixelWidth;
-  o.screen.pixelHeight = d.pixelHeight;
+  o.screen = zbtest::screenOf(d);
   o.resourceDir = ZUMBELO_TEST_RESOURCES;
   o.documentsDir = documents;
   o.echoLog = false;

@@ -10,23 +10,13 @@
 #include <vector>
 
 #include "engine/level_definition.h"
+#include "tests/common/devices.h"
 
 namespace zumbelo::levels_test {
 
-// The five device classes with their content areas; iPad and tall screen take the large layout.
-struct ContentArea {
-  const char* name;
-  int row;  // DeviceRow
-  double width, height;
-  bool large;
-};
-inline const ContentArea kAreas[5] = {
-    {"iPad", RowIPad, 768, 1024, true},
-    {"tall iPhone", RowTallIPhone, 320, 568, false},
-    {"iPhone", RowIPhone, 320, 480, false},
-    {"tall screen", RowTallScreen, 800, 1280, true},
-    {"other", RowOther, 320, 512, false},
-};
+// The five device classes with their content areas, by DeviceRow.
+using ContentArea = zbtest::TestDevice;
+inline const auto& kAreas = zbtest::kDeviceClasses;
 inline const ContentArea& area(int row) { return kAreas[row]; }
 
 struct Rect {

@@ -7,6 +7,7 @@
 
 #include "menus/menus.h"
 #include "tests/app/test_game.h"
+#include "tests/common/devices.h"
 
 namespace zumbelo::testing {
 
@@ -65,8 +66,9 @@ struct MenuRun {
 
 // The five device classes, one screen each.
 inline std::vector<platform::ScreenInfo> fiveDevices() {
-  return {screen("iPad", 768, 1024), screen("iPhone", 640, 1136), screen("iPhone", 640, 960),
-          screen("Nexus", 800, 1280), screen("Nexus", 640, 960)};
+  std::vector<platform::ScreenInfo> screens;
+  for (const zbtest::TestDevice& d : zbtest::kDeviceClasses) screens.push_back(zbtest::screenOf(d));
+  return screens;
 }
 
 }  // namespace zumbelo::testing

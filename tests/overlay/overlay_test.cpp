@@ -114,7 +114,7 @@ TEST(OverlayPanel, ButtonsShownPerStatusAndLevel) {
         {"resume", p.resume}, {"restart", p.restart}, {"home", p.home}, {"next", p.next},
         {"facebook", p.facebook}, {"twitter", p.twitter}, {"more", p.moreGames}};
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(device->label) + " " + c.level + " " + c.status + " '" + c.sampleVar + "'");
+      SCOPED_TRACE(std::string(device->name) + " " + c.level + " " + c.status + " '" + c.sampleVar + "'");
       World w(*device);
       w.enterLevel(c.level);
       w.level()->show(c.status, c.sampleVar);
@@ -262,7 +262,7 @@ TEST(OverlayActions, EffectOnTimerChannelSceneAndOverlay) {
     const std::map<std::string, std::string> byName = {
         {"resume", p.resume}, {"restart", p.restart}, {"home", p.home}, {"next", p.next}, {"more", p.moreGames}};
     for (const auto& c : cases) {
-      SCOPED_TRACE(std::string(device->label) + " " + c.name);
+      SCOPED_TRACE(std::string(device->name) + " " + c.name);
       World w(*device);
       w.enterLevel("Robot_level3");
       w.h.advance(3000);  // three ticks into the countdown
@@ -393,7 +393,7 @@ TEST(OverlayThemeComplete, TimingAndSheetPerDeviceClass) {
       {&kOther, "Theme/iPhone/ThemeLevel_iPhone.png", false},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.device->label);
+    SCOPED_TRACE(c.device->name);
     World w(*c.device);
     const auto p = pathsFor(w.game.layout());
     w.enterLevel("Sea_level5");
@@ -487,7 +487,7 @@ TEST(OverlayShowings, LoadTimeServiceSetUpPerPlatformWithoutLeakingConfiguration
       {&kTallScreen, "overlayInterstitial.android.appId", "overlayInterstitial.android.signature"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.device->label);
+    SCOPED_TRACE(c.device->name);
     World w(*c.device);
     w.enterLevel("Sea_level1");
     EXPECT_TRUE(w.calls("interstitialAds").empty()) << "nothing before the overlay is first shown";

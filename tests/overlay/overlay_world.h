@@ -13,25 +13,20 @@
 #include "app/game.h"
 #include "overlay/overlay.h"
 #include "platform/headless/harness.h"
+#include "tests/common/devices.h"
 #include "tests/common/temp_dir.h"
 
 namespace zumbelo::test {
 
 namespace fs = std::filesystem;
 
-struct DeviceSpec {
-  const char* label;
-  const char* model;
-  int pixelWidth, pixelHeight;
-  const char* platformName = "iPhone OS";
-};
-
-inline const DeviceSpec kIPad{"ipad", "iPad", 1536, 2048};
-inline const DeviceSpec kIPadSimulator{"ipad-simulator", "iPad Simulator", 768, 1024};
-inline const DeviceSpec kIPhone{"iphone", "iPhone", 640, 960};
-inline const DeviceSpec kTallIPhone{"iphone5", "iPhone", 640, 1136};
-inline const DeviceSpec kTallScreen{"tall-screen", "Nexus 5", 1080, 1920, "Android"};
-inline const DeviceSpec kOther{"other", "Galaxy Tab", 1536, 2048, "Android"};
+using DeviceSpec = zbtest::TestDevice;
+using zbtest::kIPad;
+using zbtest::kIPadSimulator;
+using zbtest::kIPhone;
+using zbtest::kOther;
+using zbtest::kTallIPhone;
+using zbtest::kTallScreen;
 
 // Distinct configuration values, so a test can tell that none of them leaks into a log.
 inline const std::map<std::string, std::string> kConfig = {
@@ -200,10 +195,7 @@ inline void writeOverlayPictures(const fs::path& res) {
 
 inline platform::RuntimeOptions optionsFor(const DeviceSpec& d, const fs::path& res, const fs::path& docs) {
   platform::RuntimeOptions o;
-  o.screen.model = d.model;
-  o.screen.platformName = d.platformName;
-  o.screen.pixelWidth = d.pixelWidth;
-  o.screen.pixelHeight = d.pixelHeight;
+  o.screen = zbtest::screenOf(d);
   o.resourceDir = res.string();
   o.documentsDir = docs.string();
   o.echoLog = false;
