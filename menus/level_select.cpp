@@ -150,7 +150,8 @@ std::string levelButtonImage(Layout l, int level) {
 }
 
 std::string levelButtonPressedImage(const std::string& scene, DeviceClass c, int level) {
-  if (scene == "Theme1" && c == DeviceClass::Other && level == 4) return "Level/iPhone/level-4-btn-over.png";
+  if (scene == themeNames(ThemeId::Sea).scene && c == DeviceClass::Other && level == 4)
+    return "Level/iPhone/level-4-btn-over.png";
   return levelButtonImage(layoutOf(c), level);
 }
 

@@ -4,7 +4,8 @@
 
 #include "platform/display.h"
 
-namespace zbtest {
+// A fixture takes every name at once with `using namespace zbtest::devices;`.
+namespace zbtest::inline devices {
 
 struct TestDevice {
   const char* name;  // "tall screen": for traces and case names
@@ -41,4 +42,4 @@ inline platform::ScreenInfo screenOf(const TestDevice& d) {
   return s;
 }
 
-}  // namespace zbtest
+}  // namespace zbtest::inline devices

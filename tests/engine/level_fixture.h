@@ -19,13 +19,7 @@
 
 namespace zumbelo::testing {
 
-using zbtest::kIPad;
-using zbtest::kIPadSimulator;
-using zbtest::kIPhone;
-using zbtest::kOther;
-using zbtest::kTallIPhone;
-using zbtest::kTallScreen;
-using zbtest::TestDevice;
+using namespace zbtest::devices;
 
 // Stands in for the overlay: records the record of every showing it is entered with.
 class RecordingOverlay : public platform::Scene {

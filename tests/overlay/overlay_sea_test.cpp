@@ -12,7 +12,7 @@ namespace zumbelo::test {
 namespace {
 
 struct SeaWorld : World {
-  explicit SeaWorld(const DeviceSpec& d) : World(d, false) { registerLevelScenes(game, seaLevels()); }
+  explicit SeaWorld(const TestDevice& d) : World(d, false) { registerLevelScenes(game, seaLevels()); }
   LevelScene* sea() { return dynamic_cast<LevelScene*>(rt().scenes.scene(rt().scenes.currentSceneName())); }
   // Turns every pair of the board, as a player who knows where the cards lie.
   void clearBoard() {

@@ -107,7 +107,7 @@ TEST(OverlayPanel, ButtonsShownPerStatusAndLevel) {
       {"Robot_level5", "Success", "5", {"restart", "home", "next", "facebook", "twitter", "more"}},
       {"Flower_level5", "Success", "5", {"restart", "home", "facebook", "twitter", "more"}},
   };
-  for (const DeviceSpec* device : {&kIPad, &kIPhone, &kTallScreen, &kOther}) {
+  for (const TestDevice* device : {&kIPad, &kIPhone, &kTallScreen, &kOther}) {
     const Layout layout = layoutOf(classifyDevice(device->model, device->pixelWidth, device->pixelHeight));
     const auto p = pathsFor(layout);
     const std::map<std::string, std::string> byName = {
@@ -257,7 +257,7 @@ TEST(OverlayActions, EffectOnTimerChannelSceneAndOverlay) {
       {"next", "Success", "next", TimerAfter::Cancelled, false, "", "Robot_level4"},
       {"more games", "PAUSED", "more", TimerAfter::Paused, true, "pause", "Robot_level3"},
   };
-  for (const DeviceSpec* device : {&kIPad, &kIPhone}) {
+  for (const TestDevice* device : {&kIPad, &kIPhone}) {
     const auto p = pathsFor(layoutOf(classifyDevice(device->model, device->pixelWidth, device->pixelHeight)));
     const std::map<std::string, std::string> byName = {
         {"resume", p.resume}, {"restart", p.restart}, {"home", p.home}, {"next", p.next}, {"more", p.moreGames}};
@@ -378,7 +378,7 @@ TEST(OverlayActions, SecondTapDuringTheFadesDoesNothing) {
 // Theme-complete animation
 
 struct ThemeCase {
-  const DeviceSpec* device;
+  const TestDevice* device;
   std::string sheetPath;
   bool removesBackground;
 };
@@ -481,7 +481,7 @@ TEST(OverlayShowings, SecondShowingStartsFromNothing) {
 
 TEST(OverlayShowings, LoadTimeServiceSetUpPerPlatformWithoutLeakingConfiguration) {
   // The overlay's own pair, not the one the level-select screens and the levels use.
-  struct Case { const DeviceSpec* device; std::string idKey, signatureKey; };
+  struct Case { const TestDevice* device; std::string idKey, signatureKey; };
   const std::vector<Case> cases = {
       {&kIPad, "overlayInterstitial.ios.appId", "overlayInterstitial.ios.signature"},
       {&kTallScreen, "overlayInterstitial.android.appId", "overlayInterstitial.android.signature"},
@@ -521,7 +521,7 @@ TEST(OverlayShowings, LoadTimeServiceSetUpPerPlatformWithoutLeakingConfiguration
 TEST(OverlayShowings, EveryDrawnPictureIsListed) {
   const auto listed = overlayAssetPaths();
   std::set<std::string> drawn;
-  for (const DeviceSpec* device : {&kIPad, &kIPhone, &kTallScreen, &kOther}) {
+  for (const TestDevice* device : {&kIPad, &kIPhone, &kTallScreen, &kOther}) {
     for (const std::string status : {"PAUSED", "TimeOver", "Success", "Success5"}) {
       World w(*device);
       w.enterLevel(status == "Success5" ? "Sea_level5" : "Sea_level3");

@@ -20,13 +20,7 @@ namespace zumbelo::test {
 
 namespace fs = std::filesystem;
 
-using DeviceSpec = zbtest::TestDevice;
-using zbtest::kIPad;
-using zbtest::kIPadSimulator;
-using zbtest::kIPhone;
-using zbtest::kOther;
-using zbtest::kTallIPhone;
-using zbtest::kTallScreen;
+using namespace zbtest::devices;
 
 // Distinct configuration values, so a test can tell that none of them leaks into a log.
 inline const std::map<std::string, std::string> kConfig = {
@@ -193,7 +187,7 @@ inline void writeOverlayPictures(const fs::path& res) {
   writeSilentWav(res / "Sound/probe.wav");
 }
 
-inline platform::RuntimeOptions optionsFor(const DeviceSpec& d, const fs::path& res, const fs::path& docs) {
+inline platform::RuntimeOptions optionsFor(const TestDevice& d, const fs::path& res, const fs::path& docs) {
   platform::RuntimeOptions o;
   o.screen = zbtest::screenOf(d);
   o.resourceDir = res.string();
@@ -205,7 +199,7 @@ inline platform::RuntimeOptions optionsFor(const DeviceSpec& d, const fs::path& 
 class World {
  public:
   // With `fakeLevels` false the test registers its own level scenes.
-  explicit World(const DeviceSpec& device = kIPad, bool fakeLevels = true)
+  explicit World(const TestDevice& device = kIPad, bool fakeLevels = true)
       : resources_(prepared(resDir_)), h(optionsFor(device, resDir_.path(), docsDir_.path())), game(h.rt()) {
     auto& rt = h.rt();
     rt.display.configure(rt.display.screen(),
