@@ -38,6 +38,19 @@ struct Slot {
 // Rows of a per-device-class table, in this order.
 enum DeviceRow { RowIPad = 0, RowTallIPhone = 1, RowIPhone = 2, RowTallScreen = 3, RowOther = 4 };
 
+// The console lines a level writes besides its fault reports. Each level's own set; none of
+// them changes what the player sees.
+struct LevelDiagnostics {
+  bool deviceBranch = false;  // the device class the scene lays itself out for, when created
+  bool tickCount = false;     // the tick count, on every tick
+  bool remaining = false;     // the fraction the bar shows at the next tick, on every tick
+  bool overlay = false;       // the overlay shown over the level (with its status) and hidden
+  bool deckSize = false;      // the number of deck entries, when the cards are dealt
+  bool cardsLeft = false;     // the cards left, when a matched pair's wait ends
+  bool exit = false;          // the level's exit
+  bool sceneDebug = false;    // switches the scene manager's debug output on when loaded
+};
+
 struct LevelDefinition {
   std::string themeFolder;  // "Sea", "Space", "Robot", "Toy", "Flower"
   std::string themeScene;   // "Theme1" .. "Theme5"
@@ -59,6 +72,7 @@ struct LevelDefinition {
   bool fifthLevel = false;
   std::string pauseSampleVar = overlay_params::kOrdinaryLevel;
   bool createsInterstitial = false;  // levels 2 and 4 create the interstitial ad service on load
+  LevelDiagnostics diagnostics;
 
   // "Sea_level3": the theme word, "_level" and the level number.
   std::string sceneName() const { return themeFolder + "_level" + std::to_string(levelNumber); }

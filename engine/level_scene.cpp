@@ -1,6 +1,7 @@
 // The level frame: load, created, entered and exited steps, the board showing turns and pairs, and the countdown.
 #include "engine/level_scene.h"
 
+#include <sstream>
 #include <variant>
 
 #include "app/ad_services.h"
@@ -31,6 +32,13 @@ FrameLayout frameFor(DeviceClass c) {
 
 constexpr int kBarBlocks = 20;
 
+// A fraction as a console shows it: six significant digits, so a rest of 1e-15 stays visible.
+std::string shortNumber(double v) {
+  std::ostringstream out;
+  out << v;
+  return out.str();
+}
+
 }  // namespace
 
 LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std::move(def)), rt_(game.rt) {
@@ -40,6 +48,7 @@ LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std:
   successMusic_ = rt_.audio.loadSound(kSuccessMusic);
 
   game_.setDeviceGlobals();
+  if (def_.diagnostics.sceneDebug) rt_.scenes.setDebug(true);
 
   // Only created here, with the level-select screens' identifiers: the overlay is what starts
   // the service and shows its pages.
@@ -62,7 +71,7 @@ LevelScene::~LevelScene() {
 
 void LevelScene::created(const platform::SceneEvent&) {
   const DeviceClass cls = game_.deviceClass();
-  log(std::string("device class ") + deviceClassName(cls));
+  if (def_.diagnostics.deviceBranch) log(std::string("device class ") + deviceClassName(cls));
   const ImageAtSize& bg = def_.backgrounds[static_cast<std::size_t>(deviceRow(cls))];
   background_ = rt_.display.newImage(bg.path, bg.width, bg.height, view);
   background_->x = rt_.display.contentWidth() / 2;
@@ -82,6 +91,7 @@ void LevelScene::entered(const platform::SceneEvent&) {
   reactionsOn_ = true;
   startCountdown();
   const int deckEntries = static_cast<int>(buttonImages_.size());  // counted before the deal empties it
+  if (def_.diagnostics.deckSize) log("deck size " + std::to_string(deckEntries));
 
   const char* pauseImage =
       layout == Layout::Large ? "PauseSceneImages/iPad/pause-btn.png" : "PauseSceneImages/iPhone/pause-btn.png";
@@ -131,6 +141,8 @@ void LevelScene::tick() {
     progressBar_->setProgress(0);
     progressBar_->animate(false);
   }
+  if (def_.diagnostics.tickCount) log("tick " + std::to_string(tickCount_));
+  if (def_.diagnostics.remaining) log("remaining " + shortNumber(remaining_));
 }
 
 void LevelScene::playSound(const platform::SoundRef& s) { rt_.audio.play(s, platform::PlayOptions{}); }
@@ -170,6 +182,7 @@ void LevelScene::showResolved(const Resolved& r) {
     if (auto c = board_.card(s)) c->removeSelf();
     if (auto c = board_.cover(s)) c->removeSelf();
   }
+  if (def_.diagnostics.cardsLeft) log("cards left " + std::to_string(rules_.cardsLeft()));
   if (r.cleared) successSequence();
 }
 
@@ -219,7 +232,7 @@ platform::Params LevelScene::overlayParams(const std::string& data) const {
 }
 
 void LevelScene::showOverlay(const std::string& data) {
-  log("overlay " + data);
+  if (def_.diagnostics.overlay) log("overlay shown: " + data);
   rt_.scenes.showOverlay("pause", platform::SceneOptions{"fade", 100, true, overlayParams(data)});
 }
 
@@ -228,6 +241,7 @@ void LevelScene::overlayBegan(const platform::SceneEvent&) {
 }
 
 void LevelScene::overlayEnded(const platform::SceneEvent&) {
+  if (def_.diagnostics.overlay) log("overlay hidden");
   if (reactionsOn_ && pauseBtn_) pauseBtn_->isVisible = true;
 }
 
@@ -241,7 +255,7 @@ void LevelScene::exited(const platform::SceneEvent&) {
   // into a removed level, and drops a resolution delay that would act on a removed board.
   platform::Timers::cancel(timer2_);
   platform::Timers::cancel(resolution_);
-  log("exited");
+  if (def_.diagnostics.exit) log("exited");
   // Last: the next visit loads and builds the level afresh.
   rt_.scenes.removeScene(def_.sceneName());
 }

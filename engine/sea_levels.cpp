@@ -58,6 +58,15 @@ const ThemeData kSea = {
     {"sea-theme-bg_iPad.jpg", "sea-theme-bg_iPhone5.jpg", "sea-theme-bg.jpg", "sea-theme-bg_tablet.jpg"},
 };
 
+// The console lines of levels 1 to 5; level 1 also switches the scene manager's debug output on.
+constexpr LevelDiagnostics kSeaDiagnostics[5] = {
+    {.deviceBranch = true, .tickCount = true, .exit = true, .sceneDebug = true},
+    {.deviceBranch = true, .exit = true},
+    {.deviceBranch = true, .overlay = true, .deckSize = true, .exit = true},
+    {.deviceBranch = true, .overlay = true, .deckSize = true, .exit = true},
+    {},
+};
+
 LevelDefinition seaLevel(int n) {
   LevelDefinition d = themeLevel(kSea, n);
   d.slots = seaBoard(n, house);
@@ -65,6 +74,7 @@ LevelDefinition seaLevel(int n) {
   d.musicFadeIn = n == 2 ? 8000 : 0;
   d.drawOrder = n == 5 ? DrawOrder::Interleaved : DrawOrder::CardsBelowCovers;
   d.pauseSampleVar = n == 5 ? "" : overlay_params::kOrdinaryLevel;
+  d.diagnostics = kSeaDiagnostics[n - 1];
   return d;
 }
 

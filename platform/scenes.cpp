@@ -68,6 +68,20 @@ void SceneManager::registerScene(const std::string& name, SceneFactory factory) 
 
 bool SceneManager::isRegistered(const std::string& name) const { return impl_->registry.count(name) > 0; }
 
+void SceneManager::debugLog(const std::string& line) {
+  if (debug_) rt_.system.log("scenes: " + line);
+}
+
+Scene* SceneManager::load(const std::string& name) {
+  auto made = impl_->registry[name](rt_);
+  if (!made) return nullptr;
+  made->name_ = name;
+  Scene* s = made.get();
+  impl_->loaded[name] = std::move(made);
+  debugLog("loaded " + name);
+  return s;
+}
+
 Scene* SceneManager::scene(const std::string& name) const {
   auto it = impl_->loaded.find(name);
   return it == impl_->loaded.end() ? nullptr : it->second.get();
@@ -155,6 +169,7 @@ void SceneManager::purgeScene(const std::string& name) {
   s->destroyed(ev);
   if (s->view) s->view->removeSelf();
   s->view = nullptr;
+  debugLog("purged " + name);
 }
 
 void SceneManager::removeScene(const std::string& name) {
@@ -170,6 +185,7 @@ void SceneManager::removeScene(const std::string& name) {
   // The object may have a handler on the stack (a scene removing itself): delete it later.
   m.graveyard.push_back(std::move(it->second));
   m.loaded.erase(it);
+  debugLog("removed " + name);
   rt_.post([this] { impl_->graveyard.clear(); });
 }
 
@@ -195,16 +211,10 @@ void SceneManager::gotoScene(const std::string& name, const SceneOptions& opts) 
       return;
     }
     Scene* s = scene(name);
-    if (!s) {
-      auto made = m.registry[name](rt_);
-      if (!made) {
-        rt_.system.log("scene not found: " + name);
-        m.changeRequested = false;
-        return;
-      }
-      made->name_ = name;
-      s = made.get();
-      m.loaded[name] = std::move(made);
+    if (!s && !(s = load(name))) {
+      rt_.system.log("scene not found: " + name);
+      m.changeRequested = false;
+      return;
     }
     if (!s->view) {
       s->view = rt_.display.newGroup(sceneLayer_);
@@ -250,6 +260,7 @@ void SceneManager::finishChange() {
   }
   m.previous = oldName;
   m.current = m.change.to;
+  debugLog(oldName.empty() ? "changed to " + m.current : "changed from " + oldName + " to " + m.current);
   m.changeRequested = false;
   m.change.oldView = nullptr;
   m.change.newView = nullptr;
@@ -304,6 +315,7 @@ void SceneManager::purgeOverlayView(const std::string& name) {
   ov->destroyed(SceneEvent{name, {}});
   if (ov->view) ov->view->removeSelf();
   ov->view = nullptr;
+  debugLog("purged " + name);
 }
 
 void SceneManager::finishFadeOut() {
@@ -326,13 +338,7 @@ void SceneManager::showOverlay(const std::string& name, const SceneOptions& opts
     endOverlay(false, 0);
     finishFadeOut();
     Scene* s = scene(name);
-    if (!s) {
-      auto made = m.registry[name](rt_);
-      if (!made) return;
-      made->name_ = name;
-      s = made.get();
-      m.loaded[name] = std::move(made);
-    }
+    if (!s && !(s = load(name))) return;
     m.overlay = name;
     m.overlayParams = opts.params;
     m.overlayParent = m.current;

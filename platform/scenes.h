@@ -75,6 +75,11 @@ struct SceneOptions {
 // parent, the modal ends, the view fades out over `time` and is purged (every showing starts
 // from an empty view). Purge = destroyed event + view removed; remove = purge + unload (the
 // scene object is deleted on a later turn, never under its own running handler).
+//
+// Debug output (off until setDebug(true)): one console line, prefixed "scenes: ", for each
+// finished scene change ("changed from OLD to NEW", or "changed to NEW" for the first), each
+// scene loaded by its factory ("loaded NAME"), each purge ("purged NAME", also an overlay's view
+// when it is hidden) and each removal ("removed NAME"). It changes nothing else.
 class SceneManager {
  public:
   explicit SceneManager(Runtime& rt);
@@ -105,6 +110,9 @@ class SceneManager {
   bool transitionRunning() const;
   bool modalOverlayShown() const;
 
+  void setDebug(bool on) { debug_ = on; }
+  bool debug() const { return debug_; }
+
   // The layers on the stage: scenes below, the overlay above them.
   GroupRef sceneLayer() const { return sceneLayer_; }
   GroupRef overlayLayer() const { return overlayLayer_; }
@@ -131,7 +139,10 @@ class SceneManager {
   void endOverlay(bool fade, std::int64_t time);
   void purgeOverlayView(const std::string& name);
   void finishFadeOut();
+  Scene* load(const std::string& name);  // constructs the scene by its factory; null if it made none
+  void debugLog(const std::string& line);
   std::unique_ptr<Impl> impl_;
+  bool debug_ = false;
   Runtime& rt_;
   GroupRef sceneLayer_, overlayLayer_;
 };

@@ -90,6 +90,15 @@ Slot starSlot(const StarSlot& s, int /*slot*/) {
   return Slot{s.dx, s.dy, {file, s.largeW, s.largeH}, {file, s.smallW, s.smallH}};
 }
 
+// The console lines of levels 1 to 5.
+constexpr LevelDiagnostics kSpaceDiagnostics[5] = {
+    {},
+    {.remaining = true},
+    {.remaining = true, .cardsLeft = true},
+    {.remaining = true, .cardsLeft = true},
+    {.tickCount = true, .remaining = true},
+};
+
 LevelDefinition makeLevel(int levelNumber, std::span<const StarSlot> board) {
   LevelDefinition d = themeLevel(kSpace, levelNumber);
   d.slots = boardFrom(board, starSlot);
@@ -97,6 +106,7 @@ LevelDefinition makeLevel(int levelNumber, std::span<const StarSlot> board) {
   // Only the last level eases its music in; the Sea theme does this on level 2 instead.
   d.musicFadeIn = levelNumber == 5 ? 8000 : 0;
   // Even on level 5 every card lies below every star, so the draw order keeps its default.
+  d.diagnostics = kSpaceDiagnostics[levelNumber - 1];
   return d;
 }
 

@@ -323,5 +323,55 @@ TEST_F(Scenes, NonModalOverlayLeavesTheSceneTouchable) {
   EXPECT_EQ(j.str(), "Sea_level1.touched;");
 }
 
+// The debug output: nothing until it is switched on, then one line per change, load, purge and
+// removal, in the order they happen (a removal purges first; a hidden overlay's view is purged).
+TEST_F(Scenes, DebugOutputIsOffUntilSwitchedOnAndThenNamesEveryChangeLoadPurgeAndRemoval) {
+  std::size_t mark = 0;  // log lines before this one are not looked at
+  auto debugLines = [this, &mark] {
+    std::vector<std::string> out;
+    const auto& log = w.rt().system.logLines();
+    for (std::size_t i = mark; i < log.size(); ++i)
+      if (log[i].rfind("scenes: ", 0) == 0) out.push_back(log[i]);
+    return out;
+  };
+  auto walk = [this] {
+    go("menu");
+    go("Theme1");
+    sm().showOverlay("pause", {"", 0, true, {}});
+    w.h.advance(0);
+    sm().hideOverlay();
+    w.h.advance(0);
+    sm().purgeScene("menu");
+    sm().removeScene("Theme1");  // the current scene: done after its exited step
+    go("other");
+  };
+  EXPECT_FALSE(sm().debug());
+  walk();
+  EXPECT_TRUE(debugLines().empty());
+
+  for (auto n : {"menu", "Theme1", "other", "pause"}) sm().removeScene(n);
+  go("reload");
+  mark = w.rt().system.logLines().size();
+  sm().setDebug(true);
+  EXPECT_TRUE(sm().debug());
+  walk();
+  EXPECT_EQ(debugLines(), (std::vector<std::string>{
+                              "scenes: loaded menu",
+                              "scenes: changed from reload to menu",
+                              "scenes: loaded Theme1",
+                              "scenes: changed from menu to Theme1",
+                              "scenes: loaded pause",
+                              "scenes: purged pause",
+                              "scenes: purged menu",
+                              "scenes: loaded other",
+                              "scenes: changed from Theme1 to other",
+                              "scenes: purged Theme1",
+                              "scenes: removed Theme1",
+                          }));
+  sm().setDebug(false);
+  go("menu");
+  EXPECT_EQ(debugLines().size(), 11u);
+}
+
 }  // namespace
 }  // namespace platform

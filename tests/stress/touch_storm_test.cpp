@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <random>
 
 #include "tests/stress/stress_run.h"
@@ -22,8 +23,13 @@ class Storm {
   long events = 0;
   int visits = 0;
   std::string failure;  // the first broken invariant, with the event that broke it
+  std::map<std::string, int> shown;  // overlay showings by status
 
   void check() {
+    // A new showing of the overlay: its record differs from the one seen last (or none showed).
+    const platform::Params overlay = run_.rt().scenes.overlayParams();
+    if (overlay != lastOverlay_ && !overlay.empty()) ++shown[overlay.at("data")];
+    lastOverlay_ = overlay;
     if (!failure.empty()) return;
     const std::string why = checkInvariants(run_);
     if (!why.empty()) failure = "after event " + std::to_string(events) + " (" + last_ + ", " + run_.current() + "): " + why;
@@ -204,6 +210,7 @@ class Storm {
   StressRun& run_;
   std::mt19937_64 rng_;
   std::string last_;
+  platform::Params lastOverlay_;
 };
 
 class TouchStorm : public ::testing::TestWithParam<int> {};
@@ -233,10 +240,7 @@ TEST_P(TouchStorm, EveryLevelHoldsTheRulesOfPlayUnderRandomTouches) {
   }
   const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   // The storm must have reached every way a level ends, not only random taps on covers.
-  std::map<std::string, int> shown;
-  for (const auto& line : run.rt().system.logLines())
-    for (const char* status : {"Success", "TimeOver", "PAUSED"})
-      if (line.size() > 9 && line.find(std::string(": overlay ") + status) != std::string::npos) ++shown[status];
+  std::map<std::string, int>& shown = storm.shown;
   std::printf("touch storm %s: %ld events over %d level visits (%zu levels), seed %llu, %.1f s; "
               "overlays: %d Success, %d TimeOver, %d PAUSED\n",
               preset, storm.events, storm.visits, run.levels.size(), static_cast<unsigned long long>(seed), secs,
