@@ -4,7 +4,15 @@
 namespace zumbelo {
 
 Game::Game(platform::Runtime& runtime) : rt(runtime) {}
-Game::~Game() = default;
+Game::~Game() {
+  // Scenes first: their objects and their factories hold this context.
+  rt.scenes.unloadAll();
+  for (int id : listeners_) rt.system.removeListener(id);
+}
+
+void Game::addLowMemoryListener(std::function<void()> fn) {
+  listeners_.push_back(rt.system.addLowMemoryListener(std::move(fn)));
+}
 
 Settings& Game::settings() {
   if (!settings_) settings_ = std::make_unique<Settings>(rt.system);

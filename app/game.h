@@ -1,8 +1,10 @@
 // The game's state for one run: the platform runtime plus the globals the screens share.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/device.h"
 #include "app/playing_level.h"
@@ -11,10 +13,14 @@
 
 namespace zumbelo {
 
+// Every scene holds a reference to this context, and the runtime outlives it: so the context
+// unloads every scene of the runtime, and drops the listeners it added, before it goes.
 class Game {
  public:
   explicit Game(platform::Runtime& rt);
   ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
 
   platform::Runtime& rt;
 
@@ -43,9 +49,12 @@ class Game {
   platform::Secret secret(const std::string& key) const;
   bool isAndroid() const { return rt.display.screen().platformName == "Android"; }
   void log(const std::string& line) { rt.system.log(line); }
+  // A low-RAM warning listener for as long as this context lives.
+  void addLowMemoryListener(std::function<void()> fn);
 
  private:
   std::unique_ptr<Settings> settings_;
+  std::vector<int> listeners_;
 };
 
 }  // namespace zumbelo

@@ -46,7 +46,7 @@ void runStartup(Game& game) {
   image->x = game.W_;
   image->y = game.H_;
 
-  rt.system.addLowMemoryListener([&game] { game.log("memory warning received!"); });
+  game.addLowMemoryListener([&game] { game.log("memory warning received!"); });
 
   rt.timers.performWithDelay(kSplashMs, [&rt, image] {
     image->removeSelf();

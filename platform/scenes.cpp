@@ -73,7 +73,11 @@ void SceneManager::debugLog(const std::string& line) {
 }
 
 Scene* SceneManager::load(const std::string& name) {
-  auto made = impl_->registry[name](rt_);
+  // A change asked for before unloadAll may still be queued when it runs: the name may have
+  // no factory any more.
+  auto factory = impl_->registry.find(name);
+  if (factory == impl_->registry.end()) return nullptr;
+  auto made = factory->second(rt_);
   if (!made) return nullptr;
   made->name_ = name;
   Scene* s = made.get();
@@ -189,6 +193,17 @@ void SceneManager::removeScene(const std::string& name) {
   rt_.post([this] { impl_->graveyard.clear(); });
 }
 
+void SceneManager::unloadAll() {
+  // Taken out whole first: a scene's destructor that asks the manager anything finds it empty.
+  Impl old = std::move(*impl_);
+  *impl_ = Impl{};
+  for (auto& [name, s] : old.loaded) {
+    if (s->view) s->view->removeSelf();
+    s->view = nullptr;
+  }
+  // `old` goes here: the scenes first, the factories last (declared first), since a factory may
+  // hold what the scenes it built share.
+}
 
 // ---- scene changes ----
 

@@ -100,6 +100,11 @@ class SceneManager {
   // Absent scenes are ignored; purging the current scene waits until after its exited step.
   void purgeScene(const std::string& name);
   void removeScene(const std::string& name);
+  // The end of a run: every scene goes at once, before the context its objects hold. Each view
+  // is removed (its timers and transitions with it), every scene object is deleted and every
+  // factory dropped, so nothing built for the run can act or be built again; pending changes
+  // and overlays are dropped, and no scene event is sent. Never from a scene's own handler.
+  void unloadAll();
 
   std::string currentSceneName() const;   // empty when none
   std::string previousSceneName() const;  // empty when none
@@ -139,7 +144,7 @@ class SceneManager {
   void endOverlay(bool fade, std::int64_t time);
   void purgeOverlayView(const std::string& name);
   void finishFadeOut();
-  Scene* load(const std::string& name);  // constructs the scene by its factory; null if it made none
+  Scene* load(const std::string& name);  // constructs the scene by its factory; null without one or if it made none
   void debugLog(const std::string& line);
   std::unique_ptr<Impl> impl_;
   bool debug_ = false;

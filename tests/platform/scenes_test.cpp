@@ -1,6 +1,8 @@
 // The scene manager: loading, changes on later turns, effects, purge/remove and overlays.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform_fixture.h"
 
 namespace platform {
@@ -311,6 +313,40 @@ TEST_F(Scenes, LeavingALevelFromItsOverlay) {
             "pause.exited;Sea_level1.overlayEnded:pause;Theme1.created;pause.destroyed;"
             "Sea_level1.exited;Sea_level1.destroyed;Theme1.entered;");
   EXPECT_EQ(sm().currentSceneName(), "Theme1");
+}
+
+// The end of a run: every scene object goes at once, with its view and what the view owns, and
+// nothing asked for earlier can build a scene again afterwards.
+TEST_F(Scenes, UnloadAllDeletesEveryScenePendingWorkIncluded) {
+  go("menu");
+  go("Sea_level1");
+  int ticks = 0;
+  w.rt().timers.performWithDelay(100, [&] { ++ticks; }, 0, get("Sea_level1")->view);
+  sm().showOverlay("pause", SceneOptions{"fade", 100, true, {}});
+  w.h.advance(50);  // the overlay is fading in
+  sm().gotoScene("Theme1", "fade", 200);  // queued, not yet run
+  sm().showOverlay("pause", SceneOptions{});
+  j.clear();
+
+  sm().unloadAll();
+  std::sort(j.lines.begin(), j.lines.end());
+  EXPECT_EQ(j.str(), "Sea_level1.deleted;menu.deleted;pause.deleted;") << "no scene events, only the objects going";
+  for (auto n : {"menu", "Theme1", "Sea_level1", "pause"}) {
+    EXPECT_FALSE(sm().isLoaded(n)) << n;
+    EXPECT_FALSE(sm().isRegistered(n)) << n;
+  }
+  EXPECT_EQ(sm().currentSceneName(), "");
+  EXPECT_EQ(sm().overlayName(), "");
+  EXPECT_TRUE(sm().sceneLayer()->children().empty());
+  EXPECT_TRUE(sm().overlayLayer()->children().empty());
+
+  w.h.advance(1000);  // the queued change and overlay run and find no factory
+  w.h.tap(160, 240);
+  EXPECT_EQ(j.str(), "Sea_level1.deleted;menu.deleted;pause.deleted;");
+  EXPECT_EQ(ticks, 0) << "a timer of a removed view never fires";
+  EXPECT_TRUE(sm().acceptingTouches());
+  sm().gotoScene("menu");
+  EXPECT_EQ(w.rt().system.logLines().back(), "scene not found: menu");
 }
 
 TEST_F(Scenes, NonModalOverlayLeavesTheSceneTouchable) {
