@@ -52,6 +52,7 @@ std::int64_t earliest(std::initializer_list<std::int64_t> v) {
 }  // namespace
 
 void Runtime::advanceTo(std::int64_t target) {
+  target = std::min(target, kLatestTime);
   for (;;) {
     runPosted();
     const std::int64_t t = earliest({timers.nextDue(), transitions.nextEnd(), scenes.nextDue()});
@@ -83,7 +84,10 @@ void Runtime::advanceTo(std::int64_t target) {
 
 void Runtime::runPending() { advanceTo(clock.now()); }
 
-void Runtime::advance(std::int64_t ms) { advanceTo(clock.now() + std::max<std::int64_t>(0, ms)); }
+void Runtime::advance(std::int64_t ms) {
+  // Compared before adding: now + ms could pass the largest time a 64-bit count holds.
+  advanceTo(ms <= 0 ? clock.now() : ms >= kLatestTime - clock.now() ? kLatestTime : clock.now() + ms);
+}
 
 std::int64_t Runtime::nextWakeup() const {
   if (!posted_.empty()) return clock.now();

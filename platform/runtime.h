@@ -48,6 +48,10 @@ class Runtime {
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
 
+  // The clock stops here (about 146 million years): a delay added to any time the clock can
+  // show never overflows, however far a caller asks to go.
+  static constexpr std::int64_t kLatestTime = std::int64_t{1} << 62;
+
   Backend& backend() { return backend_; }
   Clock clock;
   Timers timers;
@@ -69,6 +73,7 @@ class Runtime {
   // loop { run posted work; take the earliest of (timer due, transition start/end, scene step)
   // not after the target; move the clock there; fire it }, then the clock goes to the target,
   // transitions are applied there and posted work runs. Nothing reads the wall clock.
+  // A step past kLatestTime ends there; a negative one does nothing.
   void advance(std::int64_t ms);
   void advanceTo(std::int64_t target);  // absolute form of advance
   // The next time something is due (-1 when nothing is scheduled); the window loop sleeps until then.

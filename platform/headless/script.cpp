@@ -14,6 +14,9 @@
 namespace platform {
 
 namespace {
+// How much of a word an error message quotes: enough to recognise it, never a flood.
+constexpr std::size_t kQuotedWord = 40;
+
 std::vector<std::string> words(const std::string& line) {
   std::istringstream in(line);
   std::vector<std::string> v;
@@ -57,7 +60,9 @@ int runScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
     const std::size_t argc = w.size() - 1;
     if (cmd == "advance") {
       long long ms = 0;
-      if (argc != 1 || !toInt(w[1], ms) || ms < 0) return fail("usage: advance MS (a whole number >= 0)");
+      if (argc != 1 || !toInt(w[1], ms) || ms < 0 || ms > kLongestAdvanceMs)
+        return fail("usage: advance MS (a whole number from 0 to " + std::to_string(kLongestAdvanceMs) +
+                    ", one day)");
       h.advance(ms);
     } else if (cmd == "tap") {
       double x, y;
@@ -66,7 +71,7 @@ int runScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
     } else if (cmd == "touch") {
       double x, y;
       auto phase = argc == 3 ? parsePhase(w[1]) : std::nullopt;
-      if (!phase || !toDouble(w[2], x) || !toDouble(w[3], y)) return fail("usage: touch began|moved|ended X Y");
+      if (!phase || !toDouble(w[2], x) || !toDouble(w[3], y)) return fail("usage: touch began|moved|ended|cancelled X Y");
       h.touch(*phase, x, y);
     } else if (cmd == "dump" || cmd == "scene" || cmd == "audio" || cmd == "calls") {
       if (argc != 0) return fail(cmd + " takes no arguments");
@@ -98,7 +103,7 @@ int runScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
       std::vector<int> values;
       for (std::size_t i = 1; i < w.size(); ++i) {
         long long v = 0;
-        if (!toInt(w[i], v) || v < INT32_MIN || v > INT32_MAX) return fail("not a whole number: " + w[i]);
+        if (!toInt(w[i], v) || v < INT32_MIN || v > INT32_MAX) return fail("not a whole number: " + printable(w[i], kQuotedWord));
         values.push_back(static_cast<int>(v));
       }
       for (int v : values) h.random().push(v);
@@ -114,7 +119,7 @@ int runScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err
       rt.runPending();
       return 0;
     } else {
-      return fail("unknown command: " + cmd);
+      return fail("unknown command: " + printable(cmd, kQuotedWord));
     }
   }
   return 0;

@@ -7,10 +7,14 @@
 
 namespace platform {
 
+// The longest single step of "advance": one day of game time, run in well under a second
+// (the loop jumps from one due event to the next; the menu's pulse has four a second).
+constexpr long long kLongestAdvanceMs = 86'400'000;
+
 // Runs the commands of `in`, one per line, on `h`:
-//   advance MS            move the virtual clock
+//   advance MS            move the virtual clock, 0 to kLongestAdvanceMs
 //   tap X Y               began + ended at content coordinates
-//   touch PHASE X Y       one phase: began, moved, ended
+//   touch PHASE X Y       one phase: began, moved, ended, cancelled
 //   dump | scene | audio | calls   print one JSON object on `out`
 //   alert INDEX           answer the oldest open alert (1-based index of one of its buttons)
 //   twitter posted|cancelled|failed, facebook login|loginCancelled|loginFailed
@@ -19,7 +23,8 @@ namespace platform {
 //   time H M S            the local time the game reads from then on
 //   quit                  application-exit event, then stop
 // Blank lines and lines starting with '#' are skipped. An unknown or malformed line is reported
-// on `err` as "script:LINE: message" and ends the run with a non-zero result.
+// on `err` as "script:LINE: message" (the words of the line quoted cut and escaped) and ends the
+// run with a non-zero result.
 // Returns 0 after "quit" or the end of the input.
 int runScript(Harness& h, std::istream& in, std::ostream& out, std::ostream& err);
 

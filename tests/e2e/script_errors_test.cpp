@@ -36,6 +36,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, ScriptErrorTest,
     ::testing::Values(BadLine{"Unknown", "jump 3"}, BadLine{"AdvanceNegative", "advance -5"},
                       BadLine{"AdvanceNotANumber", "advance soon"}, BadLine{"AdvanceFraction", "advance 1.5"},
+                      BadLine{"AdvanceBeyondOneDay", "advance 86400001"},
+                      BadLine{"AdvanceTrillion", "advance 1000000000000"},
+                      BadLine{"AdvanceLargestNumber", "advance 9223372036854775807"},
+                      BadLine{"AdvanceBeyondAnyNumber", "advance 99999999999999999999"},
                       BadLine{"TapOneCoordinate", "tap 10"}, BadLine{"TapNotANumber", "tap x 10"},
                       BadLine{"TapInfinite", "tap inf 10"}, BadLine{"TouchBadPhase", "touch pressed 10 10"},
                       BadLine{"QueryWithArgument", "scene now"}, BadLine{"AlertWithNoneOpen", "alert 1"},
@@ -45,6 +49,41 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"TimeOutOfRange", "time 24 0 0"}, BadLine{"TimeMissingPart", "time 9 5"},
                       BadLine{"QuitWithArgument", "quit now"}),
     [](const ::testing::TestParamInfo<BadLine>& i) { return std::string(i.param.label); });
+
+// The documented limits of a script: the longest step runs (and ends), a cancelled touch is a
+// phase like the others, and the usage that a bad line gets names both.
+TEST(ScriptTest, TheLongestStepAndACancelledTouchRun) {
+  TempDir dir;
+  const ScriptRun run = runScript("advance 3000\nadvance 86400000\ntouch began 10 10\ntouch cancelled 10 10\n"
+                                  "dump\nquit\n",
+                                  {"iphone", dir.str(), {}});
+  EXPECT_EQ(run.status, 0) << run.log;
+  ASSERT_EQ(run.lines.size(), 1u);
+  EXPECT_EQ(Json::parse(run.lines[0])["time"].number(), 3000 + 86400000);
+
+  const ScriptRun usage = runScript("advance 86400001\n", {"iphone", dir.str(), {}});
+  EXPECT_NE(usage.log.find("script:1: usage: advance MS (a whole number from 0 to 86400000"), std::string::npos)
+      << usage.log;
+  const ScriptRun touch = runScript("touch pressed 1 1\n", {"iphone", dir.str(), {}});
+  EXPECT_NE(touch.log.find("began|moved|ended|cancelled"), std::string::npos) << touch.log;
+}
+
+// A huge or hostile word is quoted cut and escaped: the error stays one short line.
+TEST(ScriptTest, AnUnknownWordIsQuotedCutAndEscaped) {
+  TempDir dir;
+  const ScriptRun huge = runScript(std::string(10 << 20, 'w') + "\nquit\n", {"iphone", dir.str(), {}});
+  EXPECT_EQ(huge.status, 2);
+  const auto at = huge.log.find("script:1: unknown command: www");
+  ASSERT_NE(at, std::string::npos) << huge.log.substr(0, 300);
+  const std::string line = huge.log.substr(at, huge.log.find('\n', at) - at);
+  EXPECT_LT(line.size(), 200u);
+  EXPECT_NE(line.find("(10485760 bytes)"), std::string::npos) << line;
+
+  // Terminal controls that would clear the screen and back over the line.
+  const ScriptRun hostile = runScript("jump\x1b[2J\b\bforged\n", {"iphone", dir.str(), {}});
+  EXPECT_NE(hostile.log.find("unknown command: jump\\x1b[2J\\x08\\x08forged"), std::string::npos) << hostile.log;
+  EXPECT_EQ(hostile.log.find("\x1b"), std::string::npos);
+}
 
 TEST(ScriptTest, AGoodScriptFromAFileExitsZeroAndAnswersEachQueryOnce) {
   TempDir dir;

@@ -1,6 +1,8 @@
 // Timers and the event loop on the virtual clock.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include <string>
 #include <vector>
 
@@ -172,6 +174,26 @@ TEST(EventLoop, TouchHandlersRunOneAtATimeAndPostedWorkRunsBetweenPhases) {
   });
   w.h.tap(160, 240);
   EXPECT_EQ(order, "began;after-began;ended;after-ended;");
+}
+
+// The largest steps a caller can ask for: the clock stops at its latest time instead of wrapping
+// round (signed overflow), and what is due on the way still fires.
+TEST(EventLoop, AStepPastTheLatestTimeEndsThereWithoutWrapping) {
+  World w;
+  int fired = 0;
+  w.rt().timers.performWithDelay(100, [&] { ++fired; });
+  w.h.advance(5);
+  w.h.advance(std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(w.rt().clock.now(), Runtime::kLatestTime);
+  w.h.advance(std::numeric_limits<std::int64_t>::max());
+  w.rt().advanceTo(std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(w.rt().clock.now(), Runtime::kLatestTime);
+  w.h.advance(std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(w.rt().clock.now(), Runtime::kLatestTime) << "time never runs back";
+  // A timer made at the latest time is due after it, and adding its delay did not overflow.
+  w.rt().timers.performWithDelay(1000, [&] { ++fired; });
+  EXPECT_GT(w.rt().nextWakeup(), Runtime::kLatestTime);
 }
 
 TEST(EventLoop, NextWakeupAndIdle) {
