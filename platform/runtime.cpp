@@ -17,6 +17,8 @@ Runtime::Runtime(Backend& backend, const RuntimeOptions& opts)
       services(calls, system, [this](std::function<void()> fn) { post(std::move(fn)); }) {
   display.configure(opts.screen, ContentConfig{});
   system.setEcho(opts.echoLog);
+  system.keepHistory(opts.keepHistory);
+  calls.keepHistory(opts.keepHistory);
   system.setRandom(std::make_unique<DefaultRandom>(opts.seed));
   system.attach(&calls, [this](std::function<void()> fn) { post(std::move(fn)); });
   audio.setLogger([this](const std::string& line) { system.log(line); });

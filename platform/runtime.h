@@ -37,6 +37,7 @@ struct RuntimeOptions {
   std::string documentsDir;  // where "settings.db" lives
   std::uint64_t seed = 1;
   bool echoLog = true;       // copy log lines to stderr
+  bool keepHistory = false;  // keep every log line and service call for a test to read
 };
 
 class Runtime {

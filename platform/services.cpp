@@ -8,10 +8,31 @@
 
 namespace platform {
 
+void CallLog::record(ServiceCall c) {
+  calls_.push_back(std::move(c));
+  if (!keepHistory_ && calls_.size() > kUnreadLimit) {
+    calls_.erase(calls_.begin());
+    ++dropped_;
+  }
+}
+
 std::vector<ServiceCall> CallLog::takeNew() {
   std::vector<ServiceCall> v(calls_.begin() + static_cast<std::ptrdiff_t>(taken_), calls_.end());
-  taken_ = calls_.size();
+  dropped_ = 0;
+  if (keepHistory_) {
+    taken_ = calls_.size();
+  } else {
+    std::vector<ServiceCall>().swap(calls_);
+    taken_ = 0;
+  }
   return v;
+}
+
+void CallLog::keepHistory(bool keep) {
+  keepHistory_ = keep;
+  if (keep) return;
+  calls_.erase(calls_.begin(), calls_.begin() + static_cast<std::ptrdiff_t>(taken_));
+  taken_ = 0;
 }
 
 namespace {

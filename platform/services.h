@@ -19,16 +19,26 @@ struct ServiceCall {
   std::vector<std::string> args;
 };
 
+// The calls made to outside services. With the history kept (tests) it holds every call; without
+// (the window's game, a script) only the calls not yet taken, at most kUnreadLimit of them, the
+// oldest going first, so that a long run holds no more than a reader has left unread.
 class CallLog {
  public:
-  void record(ServiceCall c) { calls_.push_back(std::move(c)); }
-  const std::vector<ServiceCall>& all() const { return calls_; }
+  static constexpr std::size_t kUnreadLimit = 1000;
+
+  void record(ServiceCall c);
+  const std::vector<ServiceCall>& all() const { return calls_; }  // every call kept
   // Calls since the last take (the script's "calls" command).
   std::vector<ServiceCall> takeNew();
+  // Calls that went unread past the limit, since the last take.
+  std::size_t dropped() const { return dropped_; }
+  void keepHistory(bool keep);
 
  private:
   std::vector<ServiceCall> calls_;
   std::size_t taken_ = 0;
+  std::size_t dropped_ = 0;
+  bool keepHistory_ = false;
 };
 
 // Configuration file shipped with the game: "key = value" lines, '#' comments.

@@ -67,7 +67,14 @@ void System::log(const std::string& given) {
     else line += static_cast<char>(c);
   }
   if (echo_) std::cerr << line << '\n';
-  log_.push_back(std::move(line));
+  if (keepHistory_) log_.push_back(std::move(line));
+}
+
+void System::keepHistory(bool keep) {
+  keepHistory_ = keep;
+  if (keep) return;
+  std::vector<std::string>().swap(log_);
+  alerts_.erase(std::remove_if(alerts_.begin(), alerts_.end(), [](const Alert& a) { return !a.open; }), alerts_.end());
 }
 
 std::string System::pathForFile(const std::string& name, bool documents) const {
@@ -133,6 +140,9 @@ void System::answerAlert(int id, int index) {
     if (a.id != id || !a.open) continue;
     a.open = false;
     auto fn = a.listener;
+    if (!keepHistory_)
+      alerts_.erase(std::remove_if(alerts_.begin(), alerts_.end(), [id](const Alert& x) { return x.id == id; }),
+                    alerts_.end());
     if (!fn) return;
     AlertEvent ev{"clicked", index};
     if (post_)

@@ -87,8 +87,12 @@ class System {
   // Console: every line goes to stderr and to the log that tests read. A line stays one line:
   // control characters other than the tab that separates the game's own fields are escaped.
   void log(const std::string& line);
+  // The lines kept for a test to read. A run keeps none unless asked (the window's game would
+  // otherwise hold every line of a long run); keeping stopped drops what was kept.
   const std::vector<std::string>& logLines() const { return log_; }
   void setEcho(bool echo) { echo_ = echo; }
+  // Keep every log line and every answered alert (tests), or neither (a long run).
+  void keepHistory(bool keep);
 
   const std::string& resourceDirectory() const { return resourceDir_; }
   const std::string& documentsDirectory() const { return documentsDir_; }
@@ -107,7 +111,8 @@ class System {
                 const std::vector<std::string>& buttons, AlertListener listener);
   void answerAlert(int id, int index);  // index 1-based; a closed or unknown alert: nothing
   std::vector<Alert> openAlerts() const;
-  const std::vector<Alert>& alerts() const { return alerts_; }  // every alert shown, in order
+  // Every alert shown, in order, while the history is kept; else the open ones only.
+  const std::vector<Alert>& alerts() const { return alerts_; }
 
   bool openURL(const std::string& url);
   LocalTime localTime();
@@ -120,6 +125,7 @@ class System {
   std::string resourceDir_, documentsDir_;
   std::vector<std::string> log_;
   bool echo_ = true;
+  bool keepHistory_ = false;
   struct Listener { int id; bool exit; std::function<void()> fn; };
   std::vector<Listener> listeners_;
   int nextListener_ = 1;

@@ -40,6 +40,8 @@ int runHeadless(const zumbelo::CommandLine& cl) {
   }
   // Without --data-dir the harness keeps the settings in a temporary folder of its own.
   platform::Harness harness(runtimeOptions(cl), /*echoLog=*/true);
+  // The log goes to standard error and the script reads calls as it goes: keep no history.
+  harness.keepHistory(false);
   zumbelo::App app(harness.rt());
   return platform::runScript(harness, *in, std::cout, std::cerr);
 }

@@ -43,6 +43,19 @@ Harness::Harness(const RuntimeOptions& given, bool echoLog) {
   auto r = std::make_unique<ScriptedRandom>(opts.seed);
   random_ = r.get();
   rt_->system.setRandom(std::move(r));
+  keepHistory(true);
+}
+
+void Harness::keepHistory(bool keep) {
+  rt_->system.keepHistory(keep);
+  rt_->calls.keepHistory(keep);
+  backend_.headlessAudio().keepHistory = keep;
+  backend_.headlessSystem().keepHistory = keep;
+  if (!keep) {
+    std::vector<std::string>().swap(backend_.headlessAudio().events);
+    std::vector<std::string>().swap(backend_.headlessSystem().opened);
+    std::vector<std::string>().swap(backend_.headlessSystem().shown);
+  }
 }
 
 Harness::~Harness() {
@@ -172,6 +185,7 @@ std::string Harness::audioJson() const {
 std::string Harness::callsJson() {
   json::Writer w;
   w.beginObject();
+  const std::size_t dropped = rt_->calls.dropped();
   w.key("calls").beginArray();
   for (const auto& c : rt_->calls.takeNew()) {
     w.beginObject();
@@ -183,6 +197,7 @@ std::string Harness::callsJson() {
     w.endObject();
   }
   w.endArray();
+  if (dropped) w.key("dropped").num(static_cast<double>(dropped));
   w.endObject();
   return w.text();
 }

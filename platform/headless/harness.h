@@ -23,6 +23,10 @@ class Harness {
   Harness& operator=(const Harness&) = delete;
 
   Runtime& rt() { return *rt_; }
+  // Whether the run keeps every log line, service call, sound event and alert for the test to
+  // read (on from the start). Off, it holds only what is not yet read, as the window's game
+  // does: a script, or a test of a long run, turns it off.
+  void keepHistory(bool keep);
   HeadlessBackend& backend() { return backend_; }
   ScriptedRandom& random() { return *random_; }
 
@@ -49,7 +53,8 @@ class Harness {
   // contract for outside tests:
   //   scene: {"current", "overlay", "previous"} (null where none)
   //   audio: {"volume", "channels": [{"channel", "path", "state", "loops"}]}
-  //   calls: {"calls": [{"service", "call", "args"}]}
+  //   calls: {"calls": [{"service", "call", "args"}]}, with "dropped": N when N calls went
+  //          unread past the call log's limit since the last take
   //   dump:  {"time", "objects": [{"id", "kind", "path", "text", "font", "size", "x", "y", "width",
   //          "height", "alpha", "xScale", "yScale", "isVisible", "shown", "touchable", "fill",
   //          "frame", "in", "fields"}]} in draw order, bottom first, every object but the stage;

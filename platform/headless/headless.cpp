@@ -128,32 +128,38 @@ void HeadlessBackend::measureText(const std::string& text, const std::string&, d
 bool HeadlessAudio::load(Sound& s, const std::string& fullPath) {
   auto d = readFile(fullPath);
   if (d.empty()) {
-    events.push_back("missing " + s.path);
+    record("missing " + s.path);
     return false;
   }
   std::int64_t ms = wavDuration(d);
   if (ms < 0) ms = mp3Duration(d);
   s.durationMs = ms > 0 ? ms : 1000;
-  events.push_back("load " + s.path);
+  record("load " + s.path);
   return true;
 }
 
 void HeadlessAudio::unload(Sound&) {}
 
+void HeadlessAudio::record(std::string event) {
+  if (keepHistory) events.push_back(std::move(event));
+}
+
 void HeadlessAudio::play(int channel, Sound& s, int loops, std::int64_t fadeInMs) {
   std::ostringstream o;
   o << "play " << channel << ' ' << s.path << " loops=" << loops << " fade=" << fadeInMs << " volume=" << volume;
-  events.push_back(o.str());
+  record(o.str());
 }
 
-void HeadlessAudio::pause(int channel) { events.push_back("pause " + std::to_string(channel)); }
-void HeadlessAudio::resume(int channel) { events.push_back("resume " + std::to_string(channel)); }
-void HeadlessAudio::stop(int channel) { events.push_back("stop " + std::to_string(channel)); }
+void HeadlessAudio::pause(int channel) { record("pause " + std::to_string(channel)); }
+void HeadlessAudio::resume(int channel) { record("resume " + std::to_string(channel)); }
+void HeadlessAudio::stop(int channel) { record("stop " + std::to_string(channel)); }
 
-void HeadlessSystem::showAlert(const Alert& a) { shown.push_back(a.title); }
+void HeadlessSystem::showAlert(const Alert& a) {
+  if (keepHistory) shown.push_back(a.title);
+}
 
 bool HeadlessSystem::openURL(const std::string& url) {
-  opened.push_back(url);
+  if (keepHistory) opened.push_back(url);
   return true;
 }
 

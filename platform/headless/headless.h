@@ -23,8 +23,12 @@ class HeadlessAudio : public AudioBackend {
   void setVolume(double v) override { volume = v; }
   double volume = 1;
   // "load PATH", "missing PATH", "play 2 Sound/Playground Fun.mp3 loops=-1 fade=0 volume=1",
-  // "pause 2", "resume 2", "stop 2".
+  // "pause 2", "resume 2", "stop 2"; recorded only while keepHistory is on (tests).
   std::vector<std::string> events;
+  bool keepHistory = false;
+
+ private:
+  void record(std::string event);
 };
 
 class HeadlessSystem : public SystemBackend {
@@ -33,8 +37,10 @@ class HeadlessSystem : public SystemBackend {
   bool openURL(const std::string& url) override;
   LocalTime localTime() override { return time; }
   LocalTime time{12, 0, 0};
+  // Recorded only while keepHistory is on (tests).
   std::vector<std::string> opened;  // addresses opened
   std::vector<std::string> shown;   // titles of the alerts shown
+  bool keepHistory = false;
 };
 
 class HeadlessBackend : public Backend {

@@ -119,6 +119,45 @@ TEST(Services, RecordCallsWithConfigurationValuesByKeyOnly) {
   EXPECT_EQ(w.rt().calls.takeNew().size(), 1u);
 }
 
+// A run that keeps no history (the window's game, a script) holds only what a reader has not
+// taken, and no more than the call log's limit of that; nothing of the log or of alerts answered.
+TEST(History, WithoutItARunHoldsOnlyWhatIsUnreadAndBoundedAtThat) {
+  World w;
+  w.h.keepHistory(false);
+  auto& sv = w.rt().services;
+  for (std::size_t i = 0; i < CallLog::kUnreadLimit + 5; ++i) sv.interstitial().startSession();
+  EXPECT_EQ(w.rt().calls.all().size(), CallLog::kUnreadLimit);
+  EXPECT_EQ(w.rt().calls.dropped(), 5u);
+  EXPECT_NE(w.h.callsJson().find("\"dropped\":5"), std::string::npos) << "the reader is told what it missed";
+  sv.interstitial().showMoreApps();
+  const std::string json = w.h.callsJson();
+  EXPECT_NE(json.find("showMoreApps"), std::string::npos);
+  EXPECT_EQ(json.find("dropped"), std::string::npos);
+  EXPECT_TRUE(w.rt().calls.all().empty()) << "what was read is let go";
+
+  w.rt().system.log("one line");
+  EXPECT_TRUE(w.rt().system.logLines().empty());
+  const int id = w.rt().system.showAlert("T", "M", {"OK"}, [](const AlertEvent&) {});
+  EXPECT_EQ(w.rt().system.alerts().size(), 1u);
+  w.rt().system.answerAlert(id, 1);
+  w.rt().runPending();
+  EXPECT_TRUE(w.rt().system.alerts().empty());
+  EXPECT_TRUE(w.h.backend().headlessAudio().events.empty());
+  EXPECT_TRUE(w.h.backend().headlessSystem().shown.empty());
+}
+
+// Log lines never carry another line inside them: control characters are escaped, and outside
+// input named in a line is cut as well.
+TEST(Log, ALineStaysOneLineAndOutsideInputIsCutAndEscaped) {
+  World w;
+  w.rt().system.log("model\tiPad\nforged line\r\x1b[2J");
+  ASSERT_EQ(w.rt().system.logLines().size(), 1u);
+  EXPECT_EQ(w.rt().system.logLines()[0], "model\tiPad\\nforged line\\r\\x1b[2J");
+  EXPECT_EQ(printable("a\tb\nc"), "a\\tb\\nc");
+  EXPECT_EQ(printable(std::string(500, 'x'), 10), "xxxxxxxxxx... (500 bytes)");
+  EXPECT_EQ(printable("\xc3\xa9\xc3\xa9", 3), "\xc3\xa9... (4 bytes)") << "never cut inside a character";
+}
+
 TEST(Services, TwitterAndFacebookAnswerLaterWithTheScriptedOutcome) {
   World w;
   auto& sv = w.rt().services;

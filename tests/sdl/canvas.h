@@ -75,6 +75,7 @@ inline platform::RuntimeOptions options(const std::string& resources, const std:
   o.resourceDir = resources;
   o.documentsDir = documents;
   o.echoLog = false;
+  o.keepHistory = true;  // tests read the log
   return o;
 }
 

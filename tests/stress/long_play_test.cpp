@@ -1,8 +1,24 @@
 // Long play: hundreds of level visits back to back must hand back every object, timer, transition and sound.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <fstream>
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ZB_ADDRESS_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define ZB_ADDRESS_SANITIZER 1
+#endif
+#endif
+#ifdef ZB_ADDRESS_SANITIZER
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
 
 #include "tests/stress/stress_run.h"
 
@@ -153,6 +169,64 @@ TEST_P(LongPlayRun, HundredsOfVisitsHandBackEverythingTheyTook) {
 INSTANTIATE_TEST_SUITE_P(Devices, LongPlayRun, ::testing::Values("ipad", "iphone5"), [](const auto& info) {
   return std::string(info.param);
 });
+
+// Bytes the program's heap holds live now (the sanitizer's allocator keeps its own count).
+std::size_t heapInUse() {
+#ifdef ZB_ADDRESS_SANITIZER
+  return __sanitizer_get_current_allocated_bytes();
+#else
+  return mallinfo2().uordblks;
+#endif
+}
+
+std::size_t residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  std::size_t pages = 0, resident = 0;
+  statm >> pages >> resident;
+  return resident * static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+}
+
+// Thousands of visits with nothing kept for a reader, as the window's game runs: memory must not
+// grow with them. Every visit logs, calls the ad services and plays sounds; a history of those
+// kept for ever grew by kilobytes a visit.
+TEST(LongPlayMemory, ThousandsOfVisitsLeaveMemoryFlat) {
+  StressRun run("iphone");
+  run.h.keepHistory(false);
+  LongPlay play(run);
+  auto round = [&] {
+    for (const auto& d : run.levels) {
+      play.enter(d.sceneName());
+      play.pause();
+      play.overlayTap("home");
+      play.toMenu();
+      ASSERT_EQ(play.stillHeld(), "");
+    }
+  };
+  // Ten rounds first: every level's pictures and sounds are met, and the allocator settles
+  // (what it holds still moves by some kilobytes over the first few hundred visits).
+  for (int i = 0; i < 10; ++i) {
+    round();
+    if (HasFatalFailure()) return;
+  }
+  const std::size_t heapBefore = heapInUse(), residentBefore = residentBytes();
+  constexpr int kRounds = 30;  // 750 visits
+  for (int i = 0; i < kRounds; ++i) {
+    round();
+    if (HasFatalFailure()) return;
+  }
+  const auto grown = [](std::size_t before, std::size_t after) {
+    return after > before ? static_cast<double>(after - before) : 0.0;
+  };
+  const double visits = kRounds * static_cast<double>(run.levels.size());
+  const double heapPerVisit = grown(heapBefore, heapInUse()) / visits;
+  const double residentGrowth = grown(residentBefore, residentBytes());
+  std::printf("long play memory: %.0f visits, heap %+.1f bytes a visit, resident %+.0f KB\n", visits, heapPerVisit,
+              residentGrowth / 1024);
+  EXPECT_LT(heapPerVisit, 32.0) << "bytes a visit kept for ever";
+#ifndef ZB_ADDRESS_SANITIZER  // the sanitizer's quarantine holds freed memory resident on purpose
+  EXPECT_LT(residentGrowth, 256.0 * 1024) << "resident memory grew with the visits";
+#endif
+}
 
 // Found by the touch storm: the last pair's delay ran out while the player was already leaving
 // from the pause panel, and the success panel opened over the level (or screen) that came next,

@@ -41,6 +41,7 @@ class SdlGame {
   }
   platform::RuntimeOptions options(const std::string& preset, const std::string& resources) {
     platform::RuntimeOptions o = optionsFor(preset, 1, docs.str(), resources);
+    o.keepHistory = true;  // the log is read
     return o;
   }
 
