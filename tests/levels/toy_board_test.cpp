@@ -1,4 +1,4 @@
-// Checks the Toy theme's five level definitions and the boards they lay on every content area.
+// Board geometry particular to the Toy levels: covers inside every area, gaps, the countdown frame, turned cards.
 #include "levels/toy/toy_levels.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +11,6 @@
 #include <tuple>
 #include <vector>
 
-#include "tests/levels/level_checks.h"
 #include "tests/levels/overlaps.h"
 
 namespace zumbelo {
@@ -27,127 +26,16 @@ std::string where(int level, const ContentArea& a) {
   return "Toy_level" + std::to_string(level) + " on " + a.name;
 }
 
-TEST(ToyLevels, EachLevelHasItsSceneKeyCountsAndCountdown) {
-  // The bell on every level as the pair leaves the board, no music fade, every box above every
-  // toy; the fifth level too: only the Sea and Flower fifth levels pause with "".
-  constexpr const char* kBell = "Sound/Bonus Points variation [ bell ].mp3";
-  constexpr auto removed = MatchSoundAt::PairRemoved;
-  constexpr auto below = DrawOrder::CardsBelowCovers;
-  levels_test::expectLevels(toyLevels(), {"Toy", "Theme4", "Toylevel"},
-                            {{
-                                {kBell, removed, 0, below, "anything"},
-                                {kBell, removed, 0, below, "anything"},
-                                {kBell, removed, 0, below, "anything"},
-                                {kBell, removed, 0, below, "anything"},
-                                {kBell, removed, 0, below, "anything"},
-                            }});
-}
-
-TEST(ToyLevels, SoundsDrawOrderAndPauseParameterAreTheThemes) {
-  for (const LevelDefinition& d : toyLevels()) {
-    SCOPED_TRACE(d.sceneName());
-    EXPECT_EQ(d.matchSound, "Sound/Bonus Points variation [ bell ].mp3");
-    EXPECT_EQ(d.matchSoundAt, MatchSoundAt::PairRemoved);
-    EXPECT_EQ(d.musicFadeIn, 0);
-    EXPECT_EQ(d.drawOrder, DrawOrder::CardsBelowCovers);
-    EXPECT_EQ(d.pauseSampleVar, "anything");
-  }
-}
-
-TEST(ToyLevels, BackgroundsPerDeviceClass) {
-  levels_test::expectBackgrounds(toyLevels(), {"Toy/iPad/toys-theme-bg.jpg", "Toy/iPhone5/toys-theme-bg_iPhone5.jpg",
-                                               "Toy/iPhone/toys-theme-bg.jpg", "Toy/Android/toys-theme-bg.jpg",
-                                               "Toy/Android/toys-theme-bg.jpg"});
-}
-
-TEST(ToyLevels, DecksAreTheFirstToysWithASizePerPicture) {
-  levels_test::expectDecks(toyLevels(), {"Toy/iPad/toy-", "", "Toy/iPhone/toy-"},
-                           {
-                               {89, 100, 40, 45}, {100, 96, 45, 43}, {61, 107, 28, 48}, {100, 81, 45, 36},
-                               {100, 83, 45, 37}, {100, 82, 45, 37}, {67, 108, 30, 48}, {89, 107, 40, 48},
-                               {100, 99, 45, 44}, {90, 107, 40, 48}, {90, 105, 40, 47}, {100, 94, 45, 42},
-                           });
-}
-
-TEST(ToyLevels, BoxCoversAlternateByParityAtTheThemesHeight) {
-  for (const LevelDefinition& d : toyLevels())
-    for (size_t i = 0; i < d.slots.size(); ++i) {
-      const int slot = static_cast<int>(i) + 1;
-      SCOPED_TRACE(d.sceneName() + " slot " + std::to_string(slot));
-      const Slot& s = d.slots[i];
-      const char* box = slot % 2 == 1 ? "box-1.png" : "box-2.png";
-      EXPECT_EQ(s.coverLarge.path, box);
-      EXPECT_EQ(s.coverSmall.path, box);
-      EXPECT_EQ(s.coverLarge.height, 100);
-      EXPECT_EQ(s.coverSmall.height, 45);
-      EXPECT_GT(s.coverSmall.width, 0);
-      EXPECT_LT(s.coverSmall.width, s.coverLarge.width);
-    }
-}
-
-// Rows of each board top to bottom, each row's slots from left to right.
-const std::vector<std::vector<int>> kRows[5] = {
-    {{1}, {2, 3}, {5, 6}, {4}, {8, 7}},
-    {{1, 9}, {11, 10, 2}, {12, 7}, {8, 6, 5}, {3, 4}},
-    {{13, 9, 1}, {16, 10, 11, 15}, {12, 7, 6}, {8, 14, 5}, {3, 2, 4}},
-    {{13, 9, 1}, {16, 10, 11, 2, 15}, {7, 6, 12, 14}, {5, 8, 18, 17}, {19, 3, 4, 20}},
-    {{13, 9, 2, 1}, {16, 22, 15, 11, 10}, {23, 14, 12, 7, 6}, {5, 21, 18, 17, 8}, {20, 19, 3, 24, 4}},
-};
-
-TEST(ToyLevels, SlotsStandInFiveRowsFromLeftToRight) {
-  const double rowDy[5] = {10.6, 3.5, 2.1, 1.5, 1.175};
-  for (const LevelDefinition& d : toyLevels()) {
-    SCOPED_TRACE(d.sceneName());
-    std::multiset<int> seen;
-    for (int row = 0; row < 5; ++row) {
-      const std::vector<int>& slots = kRows[d.levelNumber - 1][row];
-      for (size_t i = 0; i < slots.size(); ++i) {
-        SCOPED_TRACE("slot " + std::to_string(slots[i]));
-        seen.insert(slots[i]);
-        EXPECT_DOUBLE_EQ(d.slots.at(slots[i] - 1).dy, rowDy[row]);
-        // Further right means a smaller x divisor.
-        if (i > 0) {
-          EXPECT_LT(d.slots.at(slots[i] - 1).dx, d.slots.at(slots[i - 1] - 1).dx);
-        }
-      }
-    }
-    std::multiset<int> all;
-    for (int k = 1; k <= static_cast<int>(d.slots.size()); ++k) all.insert(k);
-    EXPECT_EQ(seen, all);
-  }
-}
-
-TEST(ToyLevels, CardsGoIntoTheViewRowByRowInTheLevelsOrder) {
-  const std::vector<int> expected[5] = {
-      {},
-      {9, 1, 2, 10, 11, 12, 7, 6, 5, 8, 3, 4},
-      {9, 1, 13, 10, 16, 11, 15, 12, 7, 6, 14, 5, 8, 3, 4, 2},
-      {9, 1, 13, 2, 10, 16, 11, 15, 12, 7, 6, 14, 5, 8, 17, 18, 3, 4, 19, 20},
-      {1, 2, 9, 13, 10, 11, 15, 16, 22, 6, 7, 12, 14, 23, 17, 18, 5, 8, 21, 19, 4, 20, 3, 24},
-  };
-  for (const LevelDefinition& d : toyLevels()) {
-    SCOPED_TRACE(d.sceneName());
-    EXPECT_EQ(d.cardOrder, expected[d.levelNumber - 1]);
-    if (d.cardOrder.empty()) continue;
-    // Every slot's card goes in exactly once, and the rows are laid top to bottom.
-    levels_test::expectEverySlotOnce(d);
-    for (size_t i = 1; i < d.cardOrder.size(); ++i)
-      EXPECT_LE(d.slots[d.cardOrder[i] - 1].dy, d.slots[d.cardOrder[i - 1] - 1].dy)
-          << "card of slot " << d.cardOrder[i];
-  }
-}
-
-TEST(ToyLevels, NoCoversOverlapAndAllLieInsideEveryContentArea) {
+TEST(ToyBoards, EveryCoverLiesInsideEveryContentArea) {
   for (const LevelDefinition& d : toyLevels())
     for (const ContentArea& a : kAreas) {
       SCOPED_TRACE(where(d.levelNumber, a));
-      EXPECT_EQ(levels_test::pairList(levels_test::coverOverlaps(d, a)), "");
       for (int k = 1; k <= static_cast<int>(d.slots.size()); ++k)
         EXPECT_TRUE(levels_test::insideArea(levels_test::coverRect(d, k, a), a)) << "cover of slot " << k;
     }
 }
 
-TEST(ToyLevels, NarrowestGapsBetweenCovers) {
+TEST(ToyBoards, NarrowestGapsBetweenCovers) {
   struct Case {
     int level, row;
     std::set<std::pair<int, int>> pairs;  // the closest pair, or pairs tied for it
@@ -178,7 +66,7 @@ TEST(ToyLevels, NarrowestGapsBetweenCovers) {
   }
 }
 
-TEST(ToyLevels, CoversThatReachTheCountdownFrame) {
+TEST(ToyBoards, CoversThatReachTheCountdownFrame) {
   struct Strip {
     int slot;
     double width[5], height[5];  // by device row; a width of 0 is not checked
@@ -225,7 +113,7 @@ TEST(ToyLevels, CoversThatReachTheCountdownFrame) {
 using levels_test::cardsUnderCovers;
 using levels_test::cardSizeOn;
 
-TEST(ToyLevels, TurnedCardsStayClearOfOtherCoversOnTheFirstThreeLevels) {
+TEST(ToyBoards, TurnedCardsStayClearOfOtherCoversOnTheFirstThreeLevels) {
   for (int level = 1; level <= 3; ++level) {
     const LevelDefinition& d = toy(level);
     for (const ContentArea& a : kAreas) {
@@ -244,7 +132,7 @@ TEST(ToyLevels, TurnedCardsStayClearOfOtherCoversOnTheFirstThreeLevels) {
   }
 }
 
-TEST(ToyLevels, WhereTurnedCardsRunUnderNeighbouringCoversOnLevels4And5) {
+TEST(ToyBoards, WhereTurnedCardsRunUnderNeighbouringCoversOnLevels4And5) {
   // Level 4: only in the small layout, a 45-wide card at slot 7 runs 1.5 under cover 6.
   {
     const LevelDefinition& d = toy(4);
