@@ -49,7 +49,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   for (auto _ : state) {
     g.rt.advance(16);
     g.draw();
-    benchmark::DoNotOptimize(g.surface->pixels);
+    benchmark::DoNotOptimize(g.offscreen->surface()->pixels);
     // A level runs out after its time limit; keep the board on screen and the sweep running.
     if (level->remaining() < 0.1) {
       state.PauseTiming();
@@ -67,8 +67,8 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   }
   // ZB_BENCH_SHOT=DIR keeps a picture of the measured frame per device, to see what was drawn.
   if (const char* dir = std::getenv("ZB_BENCH_SHOT"); dir && *dir)
-    IMG_SavePNG(g.surface, (std::string(dir) + "/busiest-" + preset + ".png").c_str());
-  state.SetLabel(preset + " " + std::to_string(g.surface->w) + "x" + std::to_string(g.surface->h) + " " +
+    IMG_SavePNG(g.offscreen->surface(), (std::string(dir) + "/busiest-" + preset + ".png").c_str());
+  state.SetLabel(preset + " " + std::to_string(g.offscreen->surface()->w) + "x" + std::to_string(g.offscreen->surface()->h) + " " +
                  level->definition().sceneName());
   state.counters["cards"] = level->board().size();
   state.counters["overlapping_covers"] = coverOverlaps(*level);

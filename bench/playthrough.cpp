@@ -1,14 +1,18 @@
 // zb_playthrough: the game on the SDL backend from launch to the last level won, every step drawn, with its costs.
 //
-// Usage: zb_playthrough [--device PRESET] [--window] [--step MS] [--t0-ns NS] [--no-play]
-//   --window   draw into a real window (as the game does: accelerated renderer, else software)
-//              instead of an off-screen software surface at the content size
+// Usage: zb_playthrough [--device PRESET] [--window] [--gpu] [--step MS] [--t0-ns NS] [--no-play]
+//   --window   draw into a real window as the game does (the software compositor presenting what
+//              changed; the sound device opened after the first frame) instead of an off-screen
+//              software surface at the content size redrawn whole
+//   --gpu      in the window, the accelerated renderer when it reports a real GPU (ZUMBELO_RENDERER=gpu)
 //   --step MS  game time between two drawn frames (16: a window at 60 frames a second)
 //   --t0-ns    the launch time on CLOCK_REALTIME (`date +%s%N` just before starting this), so the
 //              start-up figure counts loading the program too; default: when main began
 //   --no-play  stop at the menu: the start-up figures alone
 // Prints one "name: value" line per figure: start-up to the splash's first frame, the splash's
-// end to the menu's first frame, the play-through's wall time and frames, peak resident memory.
+// end to the menu's first frame, the play-through's wall time and frames, the longest frame (the
+// game's work for one step plus its drawing and presenting), threads, peak resident memory.
+// The sound device is the one SDL picks unless SDL_AUDIODRIVER says otherwise.
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -16,13 +20,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
 
 #include "app/startup.h"
 #include "bench/player.h"
 #include "bench/sdl_game.h"
-#include "platform/sdl/window.h"
+#include "platform/sdl/window_output.h"
 
 namespace {
 
@@ -38,8 +43,15 @@ long peakRssKb() {
   return ru.ru_maxrss;  // kilobytes on Linux
 }
 
+int threadCount() {
+  std::error_code ec;
+  int n = 0;
+  for (auto it = std::filesystem::directory_iterator("/proc/self/task", ec); !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) ++n;
+  return n;
+}
+
 int usage() {
-  std::fprintf(stderr, "usage: zb_playthrough [--device PRESET] [--window] [--step MS] [--t0-ns NS] [--no-play]\n");
+  std::fprintf(stderr, "usage: zb_playthrough [--device PRESET] [--window] [--gpu] [--step MS] [--t0-ns NS] [--no-play]\n");
   return 2;
 }
 
@@ -47,14 +59,14 @@ int usage() {
 
 int main(int argc, char** argv) {
   const double mainMs = realtimeMs();
-  setenv("SDL_AUDIODRIVER", "dummy", 0);  // no sound card needed; the mixer still runs
   std::string preset = "ipad";
-  bool window = false, play = true;
+  bool window = false, play = true, gpu = false;
   std::int64_t step = 16;
   double t0 = mainMs;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--window") window = true;
+    else if (a == "--gpu") gpu = true;
     else if (a == "--no-play") play = false;
     else if (i + 1 >= argc) return usage();
     else if (a == "--device") preset = argv[++i];
@@ -67,43 +79,32 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "zb_playthrough: unknown device %s\n", preset.c_str());
     return 2;
   }
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    std::fprintf(stderr, "zb_playthrough: no video: %s\n", SDL_GetError());
+    return 1;
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
 
   // The window as the game opens it: the device's aspect, fitted to the desktop.
-  SDL_Window* win = nullptr;
-  SDL_Renderer* target = nullptr;
+  std::unique_ptr<platform::sdl::WindowOutput> out;
   if (window) {
-    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-      std::fprintf(stderr, "zb_playthrough: no video: %s\n", SDL_GetError());
-      return 1;
-    }
     const platform::ScreenInfo s = *zumbelo::devicePreset(preset);
-    SDL_Rect usable{0, 0, 1280, 800};
-    if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1280, 800};
-    int w = 0, h = 0;
-    platform::sdl::windowSizeFor(s.pixelWidth, s.pixelHeight, usable.w * 95 / 100, usable.h * 90 / 100, w, h);
-    win = SDL_CreateWindow("Zumbelo", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                           SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!win) {
-      std::fprintf(stderr, "zb_playthrough: no window: %s\n", SDL_GetError());
+    std::string error;
+    out = platform::sdl::WindowOutput::open("Zumbelo", s.pixelWidth, s.pixelHeight, gpu, error);
+    if (!out) {
+      std::fprintf(stderr, "zb_playthrough: %s\n", error.c_str());
       return 1;
     }
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-    target = SDL_CreateRenderer(win, -1, SDL_RENDERER_ACCELERATED);
-    if (!target) target = SDL_CreateRenderer(win, -1, SDL_RENDERER_SOFTWARE);
-    if (!target) {
-      std::fprintf(stderr, "zb_playthrough: no renderer: %s\n", SDL_GetError());
-      return 1;
-    }
-  } else {
-    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   }
 
   int code = 0;
   {
-    zumbelo::bench::SdlGame g(preset, target);
+    zumbelo::bench::SdlGame g(preset, out.get());
     g.boot();
-    g.draw();
+    g.draw(true);
     const double splashMs = realtimeMs();
+    g.openAudio();
+    const double audioMs = realtimeMs() - splashMs;
 
     g.rt.advanceTo(zumbelo::kSplashMs - 1);  // the splash stands still: a window draws nothing meanwhile
     const double splashEnd = realtimeMs();
@@ -115,11 +116,26 @@ int main(int argc, char** argv) {
     const bool menuIdle = g.rt.idle() && !g.renderer->animating();
     const std::int64_t menuWakeup = g.rt.nextWakeup() < 0 ? -1 : g.rt.nextWakeup() - g.rt.clock.now();
 
+    // A frame's time: from the end of the last frame to the end of this one (the game's step and
+    // the drawing), less what the player spent looking for its next tap in between.
     long frames = 0;
+    double lastEnd = 0, lastThink = 0, longest = 0, longestAt = 0;
+    std::string longestScene;
+    zumbelo::bench::Player* playerPtr = nullptr;
     zumbelo::bench::Player player(g.rt, g.app->game(), *g.random, [&] {
       g.draw();
       ++frames;
+      const double now = realtimeMs(), think = playerPtr->thinkSeconds() * 1000;
+      const double took = now - lastEnd - (think - lastThink);
+      if (lastEnd > 0 && took > longest) {
+        longest = took;
+        longestAt = static_cast<double>(g.rt.clock.now()) / 1000;
+        longestScene = g.rt.scenes.currentSceneName();
+      }
+      lastEnd = realtimeMs();
+      lastThink = think;
     }, step);
+    playerPtr = &player;
     const double playStart = realtimeMs();
     int won = 25;
     if (play) {
@@ -133,9 +149,12 @@ int main(int argc, char** argv) {
     int ow = 0, oh = 0;
     SDL_GetRendererOutputSize(g.sdlRenderer, &ow, &oh);
     std::printf("device: %s\n", preset.c_str());
-    std::printf("renderer: %s %dx%d%s\n", info.name ? info.name : "?", ow, oh, window ? " (window)" : " (off-screen)");
+    std::printf("renderer: %s %dx%d%s\n", out ? out->description().c_str() : (info.name ? info.name : "?"), ow, oh,
+                window ? " (window)" : " (off-screen)");
     std::printf("startup_to_splash_frame_ms: %.1f\n", splashMs - t0);
     std::printf("main_to_splash_frame_ms: %.1f\n", splashMs - mainMs);
+    std::printf("audio_open_after_splash_ms: %.1f (%s)\n", audioMs,
+                g.backend.sdlAudio().silent() ? "no device: silent" : SDL_GetCurrentAudioDriver());
     std::printf("splash_end_to_menu_frame_ms: %.1f\n", menuMs - splashEnd);
     std::printf("menu_idle: %s (next wake-up %s)\n", menuIdle ? "yes" : "no",
                 menuWakeup < 0 ? "none" : ("in " + std::to_string(menuWakeup) + " ms").c_str());
@@ -144,14 +163,15 @@ int main(int argc, char** argv) {
     std::printf("play_game_s: %.1f\n", static_cast<double>(g.rt.clock.now()) / 1000);
     std::printf("frames: %ld\n", frames);
     std::printf("ms_per_frame: %.3f\n", frames ? (playMs - player.thinkSeconds() * 1000) / frames : 0.0);
+    std::printf("longest_frame_ms: %.1f (at %.1f s of game time, %s)\n", longest, longestAt, longestScene.c_str());
+    std::printf("threads: %d\n", threadCount());
     std::printf("peak_rss_mb: %.1f\n", peakRssKb() / 1024.0);
     if (won != 25) {
       std::fprintf(stderr, "zb_playthrough: %s\n", player.failure.c_str());
       code = 1;
     }
   }
-  if (target) SDL_DestroyRenderer(target);
-  if (win) SDL_DestroyWindow(win);
-  if (window) SDL_Quit();
+  out.reset();
+  SDL_Quit();
   return code;
 }

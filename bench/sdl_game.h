@@ -6,14 +6,15 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 #include "app/device.h"
 #include "bench/player.h"
 #include "platform/runtime.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/window_output.h"
 #include "tests/common/temp_dir.h"
 #include "zumbelo/app.h"
 
@@ -27,33 +28,35 @@ inline void contentOutputSize(const platform::ScreenInfo& s, int& w, int& h) {
   h = static_cast<int>(std::lround(s.pixelHeight / k));
 }
 
-// Backend, runtime and renderer, booted to the splash's first frame by `boot()`. `target` null:
-// an off-screen software surface at the content size; else the renderer of a real window.
+// Backend, runtime and renderer, booted to the splash's first frame by `boot()`. `window` null:
+// an off-screen software surface at the content size, redrawn whole; else a real window, drawn and
+// presented as the game's window loop does it (only what changed, on the compositor), with the
+// sound device opened once the first frame is shown.
 struct SdlGame {
-  explicit SdlGame(const std::string& preset, SDL_Renderer* target = nullptr)
-      : docs("zb-bench-docs"), opts(runtimeOptions(preset, docs.str())), backend(opts.resourceDir), rt(backend, opts) {
+  explicit SdlGame(const std::string& preset, platform::sdl::WindowOutput* window = nullptr)
+      : docs("zb-bench-docs"),
+        opts(runtimeOptions(preset, docs.str())),
+        backend(opts.resourceDir, window == nullptr),
+        rt(backend, opts),
+        window(window) {
     backend.attach(rt);
     auto scripted = std::make_unique<platform::ScriptedRandom>(opts.seed);
     random = scripted.get();
     rt.system.setRandom(std::move(scripted));
-    if (target) {
-      sdlRenderer = target;
+    if (window) {
+      sdlRenderer = window->renderer();
     } else {
       int w = 0, h = 0;
       contentOutputSize(opts.screen, w, h);
-      surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-      sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-      ownsRenderer = true;
+      offscreen = std::make_unique<platform::sdl::Offscreen>(w, h);
+      sdlRenderer = offscreen->renderer();
     }
-    if (!sdlRenderer) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
     renderer = std::make_unique<platform::sdl::Renderer>(sdlRenderer, backend.fonts());
   }
   ~SdlGame() {
     rt.system.applicationExit();
     app.reset();
     renderer.reset();
-    if (ownsRenderer) SDL_DestroyRenderer(sdlRenderer);
-    if (surface) SDL_FreeSurface(surface);
   }
   SdlGame(const SdlGame&) = delete;
   SdlGame& operator=(const SdlGame&) = delete;
@@ -63,21 +66,24 @@ struct SdlGame {
     app = std::make_unique<App>(rt);
     rt.runPending();
   }
-  // One frame as the window draws it; a window also presents it.
-  void draw() {
+  // One frame as the window draws it; a window also presents it. Returns the pixels presented.
+  long long draw(bool whole = false) {
+    if (window) return window->present(*renderer, rt, whole);
     renderer->draw(rt);
-    if (surface) SDL_RenderFlush(sdlRenderer);
-    else SDL_RenderPresent(sdlRenderer);
+    offscreen->flush();
+    return 0;
   }
+  // The sound device, once the first frame is shown (a window's order).
+  void openAudio() { backend.sdlAudio().open(); }
 
   zbtest::TempDir docs;  // a private, empty documents folder for the run
   platform::RuntimeOptions opts;
   platform::sdl::SdlBackend backend;
   platform::Runtime rt;
   platform::ScriptedRandom* random = nullptr;
-  SDL_Surface* surface = nullptr;
+  platform::sdl::WindowOutput* window = nullptr;
+  std::unique_ptr<platform::sdl::Offscreen> offscreen;
   SDL_Renderer* sdlRenderer = nullptr;
-  bool ownsRenderer = false;
   std::unique_ptr<platform::sdl::Renderer> renderer;
   std::unique_ptr<App> app;
 };

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/image_file.h"
 #include "platform/runtime.h"
 
 namespace platform {
@@ -425,6 +426,20 @@ std::string Display::resolveImage(const std::string& path) const {
   return path;
 }
 
+bool Display::pictureSize(const std::string& resolved, const std::string& path, int& w, int& h) {
+  if (!rt_.backend().imageSize(rt_.system.pathForFile(resolved, false), w, h)) {
+    if (reportedMissing_.insert(path).second) rt_.system.log("image missing: " + path);
+    return false;
+  }
+  if (!imageSizeAllowed(w, h)) {
+    if (reportedMissing_.insert(path).second)
+      rt_.system.log("image too large: " + path + " (" + std::to_string(w) + " x " + std::to_string(h) +
+                     " pixels, at most " + std::to_string(kMaxImageSide) + " a side), drawn as a placeholder");
+    return false;
+  }
+  return true;
+}
+
 GroupRef Display::newGroup(const GroupRef& parent) {
   auto g = std::make_shared<Group>(&rt_);
   (parent ? parent : stage_)->insert(g);
@@ -436,11 +451,8 @@ std::shared_ptr<Image> Display::newImage(const std::string& path, double width, 
   const bool ownSize = width <= 0 || height <= 0;
   img->resolved_ = ownSize ? path : resolveImage(path);
   int w = 0, h = 0;
-  const bool ok = rt_.backend().imageSize(rt_.system.pathForFile(img->resolved_, false), w, h);
-  if (!ok) {
-    img->missing_ = true;
-    if (reportedMissing_.insert(path).second) rt_.system.log("image missing: " + path);
-  }
+  const bool ok = pictureSize(img->resolved_, path, w, h);
+  if (!ok) img->missing_ = true;
   if (ownSize)
     img->setSize(ok ? w : 64, ok ? h : 64);
   else
@@ -476,14 +488,13 @@ ImageSheetRef Display::newImageSheet(const std::string& path, const ImageSheetSp
   s->sheetLayout = sheetLayout;
   s->resolvedPath = resolveImage(path);
   int w = 0, h = 0;
-  if (rt_.backend().imageSize(rt_.system.pathForFile(s->resolvedPath, false), w, h)) {
+  if (pictureSize(s->resolvedPath, path, w, h)) {
     s->loadedWidth = w;
     s->loadedHeight = h;
   } else {
     s->missing = true;
     s->loadedWidth = sheetLayout.sheetContentWidth;
     s->loadedHeight = sheetLayout.sheetContentHeight;
-    if (reportedMissing_.insert(path).second) rt_.system.log("image missing: " + path);
   }
   return s;
 }

@@ -305,7 +305,8 @@ struct ScreenInfo {
 // Images: at a given size the "@2x"/"@4x" variant is chosen by scale (ContentConfig::imageSuffixes,
 // falling back to the plain file); at their own size (width or height <= 0) the plain file is
 // drawn at its pixel size. A missing file is logged once per path ("image missing: PATH") and
-// drawn as a placeholder at the requested size, or 64 x 64 for its own size.
+// drawn as a placeholder at the requested size, or 64 x 64 for its own size; so is a file whose
+// header declares a size above the limit of platform/image_file.h ("image too large: PATH ...").
 // Touches (deliverTouch): while a focus object is set (a pressed button) the touch goes to it
 // alone, and "ended" clears the focus; when the scene manager no longer lets touches reach it
 // (a scene change runs, a modal overlay covers it) the rest of the touch is dropped and the
@@ -368,6 +369,9 @@ class Display {
 
  private:
   void dropFocus();
+  // The size of a picture from its file's header; false (logged once) when it is missing,
+  // unreadable or above the size limit, and it is then drawn as the placeholder.
+  bool pictureSize(const std::string& resolved, const std::string& path, int& w, int& h);
   Runtime& rt_;
   std::set<std::string> reportedMissing_;
   std::map<int, std::pair<double, double>> touchStarts_;

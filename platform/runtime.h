@@ -23,7 +23,8 @@ namespace platform {
 class Backend {
  public:
   virtual ~Backend() = default;
-  // Pixel size of an image file; false when it is missing or unreadable.
+  // Pixel size of an image file from its header, also above the display's limit (which the
+  // display layer checks); false when it is missing or unreadable.
   virtual bool imageSize(const std::string& fullPath, int& w, int& h) = 0;
   virtual void measureText(const std::string& text, const std::string& font, double size,
                            double& w, double& h) = 0;

@@ -24,6 +24,7 @@
 
 #include "platform/runtime.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/window.h"
 #include "zumbelo/app.h"
@@ -118,8 +119,9 @@ int main(int argc, char** argv) {
 
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   const int outW = static_cast<int>(outH * static_cast<double>(screen->pixelWidth) / screen->pixelHeight + 0.5);
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
-  SDL_Renderer* sr = SDL_CreateSoftwareRenderer(surface);
+  sdl::Offscreen out(outW, outH);
+  SDL_Surface* surface = out.surface();
+  SDL_Renderer* sr = out.renderer();
   int code = 0;
   {
     sdl::SdlBackend backend(opts.resourceDir);
@@ -217,7 +219,5 @@ int main(int argc, char** argv) {
     }
     rt.system.applicationExit();
   }
-  SDL_DestroyRenderer(sr);
-  SDL_FreeSurface(surface);
   return code;
 }

@@ -9,9 +9,6 @@
 namespace platform {
 
 namespace {
-std::uint32_t be32(const unsigned char* p) {
-  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
-}
 std::uint32_t le32(const unsigned char* p) {
   return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[3]) << 24);
 }
@@ -75,39 +72,14 @@ std::int64_t mp3Duration(const std::vector<unsigned char>& d) {
 }
 }  // namespace
 
-bool readImageSize(const std::string& fullPath, int& w, int& h) {
-  auto d = readFile(fullPath, 1 << 20);
-  if (d.size() >= 24 && d[0] == 0x89 && d[1] == 'P' && d[2] == 'N' && d[3] == 'G') {
-    w = static_cast<int>(be32(&d[16]));
-    h = static_cast<int>(be32(&d[20]));
-    return w > 0 && h > 0;
-  }
-  if (d.size() >= 4 && d[0] == 0xff && d[1] == 0xd8) {
-    std::size_t pos = 2;
-    while (pos + 9 < d.size()) {
-      if (d[pos] != 0xff) {
-        ++pos;
-        continue;
-      }
-      const unsigned char marker = d[pos + 1];
-      if (marker == 0xff) {
-        ++pos;
-        continue;
-      }
-      const std::size_t len = (std::size_t(d[pos + 2]) << 8) | d[pos + 3];
-      const bool sof = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
-      if (sof) {
-        h = (d[pos + 5] << 8) | d[pos + 6];
-        w = (d[pos + 7] << 8) | d[pos + 8];
-        return w > 0 && h > 0;
-      }
-      pos += 2 + len;
-    }
-  }
-  return false;
+bool HeadlessBackend::imageSize(const std::string& fullPath, int& w, int& h) {
+  // A size above the limit is still reported: the display layer refuses it and says why.
+  const ImageHeader hdr = readImageHeader(fullPath);
+  if (hdr.status == ImageHeader::Status::Unreadable) return false;
+  w = hdr.width;
+  h = hdr.height;
+  return true;
 }
-
-bool HeadlessBackend::imageSize(const std::string& fullPath, int& w, int& h) { return readImageSize(fullPath, w, h); }
 
 void HeadlessBackend::measureText(const std::string& text, const std::string&, double size, double& w, double& h) {
   // 0.6 em per character (UTF-8 sequences count once), 1.2 em per line.

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/image_file.h"
 #include "platform/runtime.h"
 
 namespace platform {
@@ -57,8 +58,5 @@ class HeadlessBackend : public Backend {
   HeadlessAudio audio_;
   HeadlessSystem system_;
 };
-
-// Reads the PNG or JPEG header of a file; false when it is neither or unreadable.
-bool readImageSize(const std::string& fullPath, int& w, int& h);
 
 }  // namespace platform

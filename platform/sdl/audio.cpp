@@ -11,15 +11,23 @@
 
 namespace platform::sdl {
 
-SdlAudio::SdlAudio(Logger log) : log_(std::move(log)) {
+SdlAudio::SdlAudio(Logger log, bool openNow) : log_(std::move(log)) {
+  if (openNow) open();
+}
+
+void SdlAudio::open() {
+  if (tried_) return;
+  tried_ = true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     say(std::string("audio: no audio device (") + SDL_GetError() + "), the game runs silent");
+    pending_.clear();
     return;
   }
   Mix_Init(MIX_INIT_MP3);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     say(std::string("audio: no audio device (") + Mix_GetError() + "), the game runs silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    pending_.clear();
     return;
   }
   open_ = true;
@@ -34,6 +42,9 @@ SdlAudio::SdlAudio(Logger log) : log_(std::move(log)) {
   Mix_AllocateChannels(Audio::kChannels + 1);
   Mix_ReserveChannels(Audio::kChannels + 1);  // nothing plays on a channel the core did not pick
   Mix_MasterVolume(MIX_MAX_VOLUME);
+  for (auto& [sound, path] : pending_)
+    if (!loadChunk(*sound, path)) say("sound missing: " + path + " (not a sound that can be decoded), played silently");
+  pending_.clear();
 }
 
 SdlAudio::~SdlAudio() {
@@ -56,12 +67,17 @@ void SdlAudio::setLogger(Logger log) {
 
 bool SdlAudio::load(Sound& s, const std::string& fullPath) {
   if (!open_) {
-    // Silent: the file still has to exist for the game to treat the sound as loaded.
+    // Silent, or not open yet: the file still has to exist for the game to treat the sound as loaded.
     std::FILE* f = std::fopen(fullPath.c_str(), "rb");
     if (!f) return false;
     std::fclose(f);
+    if (!tried_) pending_.emplace_back(&s, fullPath);
     return true;
   }
+  return loadChunk(s, fullPath);
+}
+
+bool SdlAudio::loadChunk(Sound& s, const std::string& fullPath) {
   // Mix_LoadWAV decodes by content: WAV, MP3 and the rest SDL_mixer knows.
   Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
   if (!chunk) return false;
@@ -75,6 +91,8 @@ bool SdlAudio::load(Sound& s, const std::string& fullPath) {
 }
 
 void SdlAudio::unload(Sound& s) {
+  pending_.erase(std::remove_if(pending_.begin(), pending_.end(), [&](const auto& p) { return p.first == &s; }),
+                 pending_.end());
   auto* chunk = static_cast<Mix_Chunk*>(s.backendData);
   if (!chunk) return;
   // A chunk must not be freed while a channel still mixes it.

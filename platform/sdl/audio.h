@@ -3,6 +3,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/audio.h"
 
@@ -11,12 +13,15 @@ namespace platform::sdl {
 class SdlAudio : public AudioBackend {
  public:
   using Logger = std::function<void(const std::string&)>;
-  explicit SdlAudio(Logger log = {});
+  // Opens the default device now, or (`openNow` false) at open(): a window shows its first
+  // frame before it pays for the sound device. Sounds loaded before then load at open().
+  explicit SdlAudio(Logger log = {}, bool openNow = true);
   ~SdlAudio() override;
   SdlAudio(const SdlAudio&) = delete;
   SdlAudio& operator=(const SdlAudio&) = delete;
 
   void setLogger(Logger log);
+  void open();
   bool silent() const { return !open_; }
 
   bool load(Sound& s, const std::string& fullPath) override;
@@ -30,10 +35,13 @@ class SdlAudio : public AudioBackend {
 
  private:
   bool valid(int channel) const { return open_ && channel >= 1 && channel <= Audio::kChannels; }
+  bool loadChunk(Sound& s, const std::string& fullPath);
   void say(const std::string& line);
   Logger log_;
   std::string pendingLine_;  // said before a logger was given
   bool open_ = false;
+  bool tried_ = false;  // open() has run (the device opened or the game runs silent)
+  std::vector<std::pair<Sound*, std::string>> pending_;  // loaded before open()
   bool started_[Audio::kChannels + 1] = {};
 };
 

@@ -1,8 +1,10 @@
-// SdlBackend: SDL_image for image facts, SDL_ttf for text, SDL_mixer for sound.
+// SdlBackend: image sizes from file headers, SDL_ttf for text, SDL_mixer for sound.
 #include "platform/sdl/backend.h"
 
 #include <SDL.h>
 #include <SDL_image.h>
+
+#include "platform/image_file.h"
 
 namespace platform::sdl {
 
@@ -15,7 +17,8 @@ std::string fontAliasFile(const std::string& resourceDir) {
   return file;
 }
 
-SdlBackend::SdlBackend(const std::string& resourceDir) : fonts_(fontAliasFile(resourceDir)) {
+SdlBackend::SdlBackend(const std::string& resourceDir, bool openAudio)
+    : fonts_(fontAliasFile(resourceDir)), audio_({}, openAudio) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
 }
 
@@ -29,18 +32,14 @@ void SdlBackend::attach(Runtime& rt) {
 }
 
 bool SdlBackend::imageSize(const std::string& fullPath, int& w, int& h) {
+  // From the file's header alone: a picture is decoded once, by the renderer that draws it. A size
+  // above the limit is still reported: the display layer refuses it and says why.
   auto it = sizes_.find(fullPath);
-  if (it == sizes_.end()) {
-    Size s{false, 0, 0};
-    if (SDL_Surface* surf = IMG_Load(fullPath.c_str())) {
-      s = {true, surf->w, surf->h};
-      SDL_FreeSurface(surf);
-    }
-    it = sizes_.emplace(fullPath, s).first;
-  }
-  w = it->second.w;
-  h = it->second.h;
-  return it->second.ok;
+  if (it == sizes_.end()) it = sizes_.emplace(fullPath, readImageHeader(fullPath)).first;
+  if (it->second.status == ImageHeader::Status::Unreadable) return false;
+  w = it->second.width;
+  h = it->second.height;
+  return true;
 }
 
 void SdlBackend::measureText(const std::string& text, const std::string& font, double size, double& w,

@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "platform/image_file.h"
 #include "platform/runtime.h"
 #include "platform/sdl/audio.h"
 #include "platform/sdl/fonts.h"
@@ -16,8 +17,9 @@ std::string fontAliasFile(const std::string& resourceDir);
 
 class SdlBackend : public Backend {
  public:
-  // `resourceDir` locates the font aliases; audio opens the default device or runs silent.
-  explicit SdlBackend(const std::string& resourceDir);
+  // `resourceDir` locates the font aliases; audio opens the default device or runs silent, now
+  // or (`openAudio` false) when sdlAudio().open() is called.
+  explicit SdlBackend(const std::string& resourceDir, bool openAudio = true);
   ~SdlBackend() override;
 
   // Route the backend's own messages to the runtime's console once it exists.
@@ -34,8 +36,7 @@ class SdlBackend : public Backend {
   FontBook& fonts() { return fonts_; }
 
  private:
-  struct Size { bool ok; int w, h; };
-  std::map<std::string, Size> sizes_;  // files do not change during a run
+  std::map<std::string, ImageHeader> sizes_;  // files do not change during a run
   FontBook fonts_;
   SdlAudio audio_;
   SdlSystem system_;

@@ -11,6 +11,7 @@
 
 #include "platform/runtime.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
 
 namespace {
@@ -86,14 +87,10 @@ struct Board {
     pause->x = 720;
     pause->y = 40;
 
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 768, 1024, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<sdl::Renderer>(sdlRenderer, backend->fonts());
+    renderer = std::make_unique<sdl::Renderer>(out.renderer(), backend->fonts());
   }
   ~Board() {
     renderer.reset();
-    SDL_DestroyRenderer(sdlRenderer);
-    SDL_FreeSurface(surface);
     rt.reset();
     backend.reset();
     std::error_code ec;
@@ -102,8 +99,7 @@ struct Board {
   fs::path dir;
   std::unique_ptr<sdl::SdlBackend> backend;
   std::unique_ptr<Runtime> rt;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdlRenderer = nullptr;
+  sdl::Offscreen out{768, 1024};
   std::unique_ptr<sdl::Renderer> renderer;
 };
 
@@ -111,11 +107,11 @@ struct Board {
 void BM_FullBoardFrame(benchmark::State& state) {
   Board board(static_cast<int>(state.range(0)));
   board.renderer->draw(*board.rt);  // load the textures once, as the first frame of a level does
-  SDL_RenderFlush(board.sdlRenderer);
+  board.out.flush();
   for (auto _ : state) {
     board.renderer->draw(*board.rt);
-    SDL_RenderFlush(board.sdlRenderer);
-    benchmark::DoNotOptimize(board.surface->pixels);
+    board.out.flush();
+    benchmark::DoNotOptimize(board.out.surface()->pixels);
   }
   state.counters["objects"] = static_cast<double>(board.rt->display.liveObjectCount());
 }

@@ -2,12 +2,15 @@
 #include "platform/sdl/renderer.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 
 #include <algorithm>
 #include <cmath>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
+#include "platform/sdl/pictures.h"
 #include "platform/widgets.h"
 
 namespace platform::sdl {
@@ -16,12 +19,7 @@ namespace {
 
 Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 255L)); }
 
-SDL_Vertex vertex(float x, float y, const Color& c, double alpha) {
-  SDL_Vertex v{};
-  v.position = {x, y};
-  v.color = {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)};
-  return v;
-}
+SDL_Color color(const Color& c, double alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
 
 // True when every pixel of a 32-bit surface with an alpha channel is fully opaque.
 bool surfaceOpaque(SDL_Surface* s) {
@@ -38,7 +36,40 @@ bool surfaceOpaque(SDL_Surface* s) {
   return opaque;
 }
 
+Uint8 mix(Uint8 a, Uint8 b, double t) { return byte(a + (b - a) * t); }
+
+// A sheet's pieces were made on its decoding thread, whose heap the C library keeps once they are
+// freed: hand those pages back, so a run's memory falls again after the largest picture.
+void giveBackFreedMemory() {
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
+}
+
+// The rectangle of each frame in the file's pixels.
+SDL_Rect fileRect(const ImageSheet& sheet, int frame) {
+  const SourceRect r = sheet.sourceRect(frame);
+  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+          static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+}
+
+std::string sheetKey(const std::string& full, const ImageSheet& sheet) {
+  // Two sheets of one file with different frame tables pack different rectangles.
+  std::string key = full + '\x1e';
+  for (int f = 1; f <= sheet.frameCount(); ++f) {
+    const SDL_Rect r = fileRect(sheet, f);
+    key += std::to_string(r.x) + ',' + std::to_string(r.y) + ',' + std::to_string(r.w) + ',' + std::to_string(r.h) + ';';
+  }
+  return key;
+}
+
+
 }  // namespace
+
+Renderer::Atlas::Atlas() = default;
+Renderer::Atlas::~Atlas() = default;
+Renderer::Atlas::Atlas(Atlas&&) noexcept = default;
+Renderer::Atlas& Renderer::Atlas::operator=(Atlas&&) noexcept = default;
 
 ScreenFit ScreenFit::fit(int outW, int outH, int deviceW, int deviceH) {
   ScreenFit f;
@@ -65,33 +96,26 @@ Renderer::Renderer(SDL_Renderer* r, FontBook& fonts) : r_(r), fonts_(fonts) {
   software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
-Renderer::~Renderer() {
-  for (auto& [k, t] : textures_) release(t);
-  for (auto& [k, t] : texts_) release(t);
+Renderer::~Renderer() = default;
+
+Renderer::Tex Renderer::makeTex(SDL_Texture* t, int w, int h) {
+  Tex out;
+  out.tex.reset(t);
+  out.serial = nextSerial_++;
+  out.w = w;
+  out.h = h;
+  out.used = frame_;
+  return out;
 }
 
-void Renderer::release(Tex& t) {
-  for (Scaled& c : t.scaled) SDL_DestroyTexture(c.tex);
-  t.scaled.clear();
-  if (t.tex) SDL_DestroyTexture(t.tex);
-  if (t.pixels) SDL_FreeSurface(t.pixels);
-  t.tex = nullptr;
-  t.pixels = nullptr;
-}
-
-SDL_Texture* Renderer::scaledCopy(Tex& t, int w, int h) {
-  for (Scaled& c : t.scaled)
-    if (c.w == w && c.h == h) {
-      c.used = frame_;
-      return c.tex;
+std::size_t Renderer::texturePixels() const {
+  std::size_t n = 0;
+  for (const auto* cache : {&textures_, &texts_})
+    for (const auto& [k, t] : *cache) {
+      if (t.tex) n += static_cast<std::size_t>(t.w) * t.h;
+      for (const Copy& c : t.copies) n += static_cast<std::size_t>(c.w) * c.h;
     }
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-  if (!s) return nullptr;
-  SDL_Texture* tex = nullptr;
-  if (SDL_SoftStretchLinear(t.pixels, nullptr, s, nullptr) == 0) tex = SDL_CreateTextureFromSurface(r_, s);
-  SDL_FreeSurface(s);
-  if (tex) t.scaled.push_back({w, h, tex, frame_});
-  return tex;
+  return n;
 }
 
 std::string Renderer::fullPath(Runtime& rt, const std::string& path) const {
@@ -102,53 +126,156 @@ void Renderer::logOnce(Runtime& rt, const std::string& path, const std::string& 
   if (logged_.insert(path).second) rt.system.log(line);
 }
 
-void Renderer::draw(Runtime& rt) {
+// ---- Frames: write down, compare, draw ----
+
+void Renderer::record(Runtime& rt) {
   ++frame_;
   animating_ = false;
+  ops_.clear();
+  opTextures_.clear();
   const Display& d = rt.display;
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(r_, &outW, &outH);
-  fit_ = ScreenFit::fit(outW, outH, d.screen().pixelWidth, d.screen().pixelHeight);
+  SDL_GetRendererOutputSize(r_, &outW_, &outH_);
+  fit_ = ScreenFit::fit(outW_, outH_, d.screen().pixelWidth, d.screen().pixelHeight);
   k_ = fit_.scale * d.scale();
   bx_ = fit_.offsetX + fit_.scale * d.originX();
   by_ = fit_.offsetY + fit_.scale * d.originY();
-
-  SDL_RenderSetClipRect(r_, nullptr);
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
-  SDL_RenderClear(r_);
   // Outside the device's screen nothing shows; inside it, objects beyond the content area do.
-  SDL_Rect screen{static_cast<int>(std::lround(fit_.offsetX)), static_cast<int>(std::lround(fit_.offsetY)),
-                  static_cast<int>(std::lround(d.screen().pixelWidth * fit_.scale)),
-                  static_cast<int>(std::lround(d.screen().pixelHeight * fit_.scale))};
-  SDL_RenderSetClipRect(r_, &screen);
-
+  screen_ = {static_cast<int>(std::lround(fit_.offsetX)), static_cast<int>(std::lround(fit_.offsetY)),
+             static_cast<int>(std::lround(d.screen().pixelWidth * fit_.scale)),
+             static_cast<int>(std::lround(d.screen().pixelHeight * fit_.scale))};
   if (GroupRef stage = d.stage()) {
     Xform root;
     walk(rt, *stage, root);
   }
   drawAlert(rt);
-  SDL_RenderSetClipRect(r_, nullptr);
+}
 
+void Renderer::execute(const SDL_Rect& area) {
+  // The area goes black first: the letterbox bars, and whatever drew there before.
+  SDL_RenderSetClipRect(r_, &area);
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 255);
+  SDL_RenderFillRect(r_, &area);
+  SDL_Rect clip{};
+  if (SDL_IntersectRect(&area, &screen_, &clip) == SDL_TRUE) {
+    SDL_RenderSetClipRect(r_, &clip);
+    for (std::size_t i = 0; i < ops_.size(); ++i)
+      if (intersects(ops_[i].bounds, clip)) run(ops_[i], opTextures_[i]);
+  }
+  SDL_RenderSetClipRect(r_, nullptr);
+}
+
+void Renderer::run(const DrawOp& op, SDL_Texture* tex) {
+  switch (op.kind) {
+    case DrawOp::Kind::Copy: {
+      if (!tex) return;
+      const SDL_Color& tint = op.colors[0];
+      SDL_SetTextureColorMod(tex, tint.r, tint.g, tint.b);
+      SDL_SetTextureAlphaMod(tex, op.alpha);
+      SDL_SetTextureBlendMode(tex, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      const SDL_Rect dst{static_cast<int>(op.area.x), static_cast<int>(op.area.y), static_cast<int>(op.area.w),
+                         static_cast<int>(op.area.h)};
+      if (op.flip) SDL_RenderCopyEx(r_, tex, &op.src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(op.flip));
+      else SDL_RenderCopy(r_, tex, &op.src, &dst);
+      break;
+    }
+    case DrawOp::Kind::Fill: {
+      const SDL_Color& c = op.colors[0];
+      SDL_SetRenderDrawBlendMode(r_, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+      SDL_RenderFillRectF(r_, &op.area);
+      break;
+    }
+    case DrawOp::Kind::Gradient: {
+      // One strip of one colour per output row (or column): every pixel's colour follows from its
+      // own row alone, whatever part of the rectangle is being redrawn.
+      const SDL_Color tl = op.colors[0], tr = op.colors[1], bl = op.colors[3];
+      const bool rows = tl.r == tr.r && tl.g == tr.g && tl.b == tr.b && tl.a == tr.a;
+      const int x0 = static_cast<int>(op.area.x), y0 = static_cast<int>(op.area.y);
+      const int w = static_cast<int>(op.area.w), h = static_cast<int>(op.area.h);
+      const int n = rows ? h : w;
+      const SDL_Color from = tl, to = rows ? bl : tr;
+      SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
+      for (int i = 0; i < n; ++i) {
+        const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
+        SDL_SetRenderDrawColor(r_, mix(from.r, to.r, t), mix(from.g, to.g, t), mix(from.b, to.b, t),
+                               mix(from.a, to.a, t));
+        const SDL_Rect strip = rows ? SDL_Rect{x0, y0 + i, w, 1} : SDL_Rect{x0 + i, y0, 1, h};
+        SDL_RenderFillRect(r_, &strip);
+      }
+      break;
+    }
+    case DrawOp::Kind::Line: {
+      // Whole pixels along the full line: a clipped redraw of part of it draws the same ones.
+      const SDL_Color& c = op.colors[0];
+      SDL_SetRenderDrawBlendMode(r_, op.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+      SDL_SetRenderDrawColor(r_, c.r, c.g, c.b, c.a);
+      const double dx = op.area.w, dy = op.area.h;
+      const int n = static_cast<int>(std::max(std::fabs(dx), std::fabs(dy))) + 1;
+      std::vector<SDL_Point> pts(static_cast<std::size_t>(n));
+      for (int i = 0; i < n; ++i) {
+        const double t = n > 1 ? static_cast<double>(i) / (n - 1) : 0;
+        pts[static_cast<std::size_t>(i)] = {static_cast<int>(std::floor(op.area.x + dx * t)),
+                                            static_cast<int>(std::floor(op.area.y + dy * t))};
+      }
+      SDL_RenderDrawPoints(r_, pts.data(), n);
+      break;
+    }
+  }
+}
+
+void Renderer::releaseUnused() {
   // Free what no object refers to any more (hidden objects keep theirs).
   for (auto* cache : {&textures_, &texts_}) {
     for (auto it = cache->begin(); it != cache->end();) {
       Tex& t = it->second;
       if (t.used != frame_) {
-        release(t);
+        const bool sheet = t.atlas != nullptr;
         it = cache->erase(it);
+        if (sheet) giveBackFreedMemory();
         continue;
       }
       // Copies at a size no longer drawn (the end of a zoom) go too.
-      for (std::size_t i = t.scaled.size(); i-- > 0;)
-        if (t.scaled[i].used != frame_) {
-          SDL_DestroyTexture(t.scaled[i].tex);
-          t.scaled.erase(t.scaled.begin() + static_cast<std::ptrdiff_t>(i));
-        }
+      t.copies.erase(std::remove_if(t.copies.begin(), t.copies.end(), [&](const Copy& c) { return c.used != frame_; }),
+                     t.copies.end());
       ++it;
     }
   }
 }
+
+void Renderer::endFrame(bool drawnWhole) {
+  // This frame's list is what the next one is compared with.
+  lastOps_.swap(ops_);
+  opTextures_.clear();
+  lastOutW_ = outW_;
+  lastOutH_ = outH_;
+  drawnWhole_ = drawnWhole;
+  releaseUnused();
+}
+
+void Renderer::draw(Runtime& rt) {
+  record(rt);
+  execute({0, 0, outW_, outH_});
+  endFrame(true);
+}
+
+std::vector<SDL_Rect> Renderer::drawChanges(Runtime& rt, bool whole) {
+  record(rt);
+  const SDL_Rect all{0, 0, outW_, outH_};
+  std::vector<SDL_Rect> rects;
+  if (whole || outW_ != lastOutW_ || outH_ != lastOutH_) {
+    execute(all);
+    rects = {all};
+  } else {
+    rects = changedArea(lastOps_, ops_).rects(outW_, outH_);
+    for (const SDL_Rect& r : rects) execute(r);
+    if (drawnWhole_) rects = {all};  // draw() drew all of it since the last present
+  }
+  endFrame(false);
+  return rects;
+}
+
+// ---- The display tree ----
 
 void Renderer::walk(Runtime& rt, const DisplayObject& o, const Xform& p) {
   if (o.isRemoved()) return;
@@ -173,7 +300,7 @@ void Renderer::walk(Runtime& rt, const DisplayObject& o, const Xform& p) {
     case Kind::Image: {
       const auto& img = static_cast<const Image&>(o);
       if (x.shown) drawImage(rt, img, x);
-      else markUsed(rt, img.resolvedPath().empty() ? img.path() : img.resolvedPath());
+      else markUsed(rt, fullPath(rt, img.resolvedPath().empty() ? img.path() : img.resolvedPath()));
       break;
     }
     case Kind::Text:
@@ -184,8 +311,13 @@ void Renderer::walk(Runtime& rt, const DisplayObject& o, const Xform& p) {
       break;
     case Kind::Sprite: {
       const auto& s = static_cast<const Sprite&>(o);
-      if (x.shown) drawSprite(rt, s, x);
-      else if (s.sheet()) markUsed(rt, s.sheet()->resolvedPath.empty() ? s.sheet()->path : s.sheet()->resolvedPath);
+      if (x.shown) {
+        drawSprite(rt, s, x);
+      } else if (s.sheet()) {
+        // A hidden sprite keeps its sheet, as a hidden image keeps its picture.
+        const ImageSheet& sh = *s.sheet();
+        markUsed(rt, sheetKey(fullPath(rt, sh.resolvedPath.empty() ? sh.path : sh.resolvedPath), sh));
+      }
       break;
     }
   }
@@ -200,28 +332,95 @@ void Renderer::toOutput(const Xform& x, double lx0, double ly0, double lx1, doub
   out = {std::min(ax, bxp), std::min(ay, byp), std::max(ax, bxp), std::max(ay, byp)};
 }
 
-void Renderer::blit(Tex& t, const int* src, const BoxRect& dst, bool flipX, bool flipY, double alpha) {
+Renderer::Copy* Renderer::copyOf(Tex& t, const SDL_Rect& src, int w, int h, std::uint8_t flip) {
+  for (Copy& c : t.copies)
+    if (c.w == w && c.h == h && c.flip == flip && c.src.x == src.x && c.src.y == src.y && c.src.w == src.w &&
+        c.src.h == src.h) {
+      c.used = frame_;
+      return &c;
+    }
+  // Made once by the renderer itself, smoothed, then drawn one to one for as long as it is used.
+  TexturePtr tex(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
+  if (!tex) return nullptr;
+  SDL_Texture* prev = SDL_GetRenderTarget(r_);
+  if (SDL_SetRenderTarget(r_, tex.get()) != 0) return nullptr;
+  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(r_, 0, 0, 0, 0);
+  SDL_RenderClear(r_);
+  SDL_SetTextureColorMod(t.tex.get(), 255, 255, 255);
+  SDL_SetTextureAlphaMod(t.tex.get(), 255);
+  SDL_SetTextureBlendMode(t.tex.get(), SDL_BLENDMODE_NONE);
+  if (flip) SDL_RenderCopyEx(r_, t.tex.get(), &src, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+  else SDL_RenderCopy(r_, t.tex.get(), &src, nullptr);
+  SDL_SetRenderTarget(r_, prev);
+  SDL_SetTextureBlendMode(tex.get(), SDL_BLENDMODE_BLEND);
+  Copy c;
+  c.src = src;
+  c.w = w;
+  c.h = h;
+  c.flip = flip;
+  c.tex = std::move(tex);
+  c.serial = nextSerial_++;
+  c.used = frame_;
+  t.copies.push_back(std::move(c));
+  return &t.copies.back();
+}
+
+void Renderer::blit(Tex& t, const SDL_Rect* src, const BoxRect& dst, bool flipX, bool flipY, double alpha,
+                    SDL_Color tint) {
   // Snap to whole pixels: edges shared by neighbouring objects meet without gaps or overlaps.
   SDL_Rect d{static_cast<int>(std::lround(dst.x0)), static_cast<int>(std::lround(dst.y0)), 0, 0};
   d.w = static_cast<int>(std::lround(dst.x1)) - d.x;
   d.h = static_cast<int>(std::lround(dst.y1)) - d.y;
-  if (d.w <= 0 || d.h <= 0) return;
-  Uint8 a = byte(alpha * 255);
-  SDL_Texture* tex = t.tex;
-  SDL_Rect s{0, 0, t.w, t.h};
-  if (src) {
-    s = {src[0], src[1], src[2], src[3]};
-  } else if (t.pixels && (d.w != t.w || d.h != t.h) && d.w <= 4096 && d.h <= 4096) {
-    if (SDL_Texture* copy = scaledCopy(t, d.w, d.h)) {
-      tex = copy;
-      s = {0, 0, d.w, d.h};
+  if (d.w <= 0 || d.h <= 0 || !t.tex) return;
+  const Uint8 a = byte(alpha * 255);
+  SDL_Rect s = src ? *src : SDL_Rect{0, 0, t.w, t.h};
+  const std::uint8_t flip = static_cast<std::uint8_t>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
+  DrawOp op;
+  op.kind = DrawOp::Kind::Copy;
+  op.texture = t.serial;
+  op.src = s;
+  op.flip = flip;
+  SDL_Texture* tex = t.tex.get();
+  // A software renderer stretches slowly and, clipped, not quite as it does unclipped: it draws
+  // from a copy made once at the drawn size, one to one.
+  if (software_ && (s.w != d.w || s.h != d.h || flip) && d.w <= 4096 && d.h <= 4096) {
+    if (Copy* c = copyOf(t, s, d.w, d.h, flip)) {
+      tex = c->tex.get();
+      op.texture = c->serial;
+      op.src = {0, 0, d.w, d.h};
+      op.flip = 0;
     }
   }
-  SDL_SetTextureAlphaMod(tex, a);
-  SDL_SetTextureBlendMode(tex, t.opaque && a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (flip) SDL_RenderCopyEx(r_, tex, &s, &d, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
-  else SDL_RenderCopy(r_, tex, &s, &d);
+  op.area = {static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w), static_cast<float>(d.h)};
+  op.colors[0] = tint;
+  op.alpha = a;
+  op.blend = !(t.opaque && a == 255);
+  op.bounds = d;
+  ops_.push_back(op);
+  opTextures_.push_back(tex);
+}
+
+void Renderer::fill(const SDL_FRect& r, SDL_Color c, bool blend) {
+  DrawOp op;
+  op.kind = DrawOp::Kind::Fill;
+  op.area = r;
+  op.colors[0] = c;
+  op.blend = blend;
+  op.bounds = coverOf(r, 1);
+  ops_.push_back(op);
+  opTextures_.push_back(nullptr);
+}
+
+void Renderer::line(float x0, float y0, float x1, float y1, SDL_Color c) {
+  DrawOp op;
+  op.kind = DrawOp::Kind::Line;
+  op.area = {x0, y0, x1 - x0, y1 - y0};
+  op.colors[0] = c;
+  op.blend = c.a != 255;
+  op.bounds = coverOf(op.area, 1);
+  ops_.push_back(op);
+  opTextures_.push_back(nullptr);
 }
 
 void Renderer::placeholder(const BoxRect& dst, double alpha) {
@@ -230,24 +429,22 @@ void Renderer::placeholder(const BoxRect& dst, double alpha) {
   if (w < 1 || h < 1) return;
   int nx = std::clamp(static_cast<int>(w / 16), 1, 16), ny = std::clamp(static_cast<int>(h / 16), 1, 16);
   Uint8 a = byte(alpha * 255);
-  SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
   for (int j = 0; j < ny; ++j)
     for (int i = 0; i < nx; ++i) {
       SDL_FRect c{static_cast<float>(dst.x0 + w * i / nx), static_cast<float>(dst.y0 + h * j / ny),
                   static_cast<float>(w / nx), static_cast<float>(h / ny)};
-      if ((i + j) % 2 == 0) SDL_SetRenderDrawColor(r_, 255, 0, 255, a);
-      else SDL_SetRenderDrawColor(r_, 0, 0, 0, a);
-      SDL_RenderFillRectF(r_, &c);
+      fill(c, (i + j) % 2 == 0 ? SDL_Color{255, 0, 255, a} : SDL_Color{0, 0, 0, a}, a != 255);
     }
-  SDL_SetRenderDrawColor(r_, 255, 255, 255, a);
   float x0 = static_cast<float>(dst.x0), y0 = static_cast<float>(dst.y0);
   float x1 = static_cast<float>(dst.x1 - 1), y1 = static_cast<float>(dst.y1 - 1);
-  SDL_RenderDrawLineF(r_, x0, y0, x1, y1);
-  SDL_RenderDrawLineF(r_, x0, y1, x1, y0);
+  line(x0, y0, x1, y1, {255, 255, 255, a});
+  line(x0, y1, x1, y0, {255, 255, 255, a});
 }
 
-void Renderer::markUsed(Runtime& rt, const std::string& path) {
-  auto it = textures_.find(fullPath(rt, path));
+// ---- Pictures ----
+
+void Renderer::markUsed(Runtime&, const std::string& key) {
+  auto it = textures_.find(key);
   if (it != textures_.end()) it->second.used = frame_;
 }
 
@@ -256,23 +453,83 @@ Renderer::Tex* Renderer::texture(Runtime& rt, const std::string& path) {
   auto it = textures_.find(full);
   if (it == textures_.end()) {
     Tex t;
-    if (SDL_Surface* loaded = IMG_Load(full.c_str())) {
-      SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-      SDL_FreeSurface(loaded);
-      if (s) {
-        t.opaque = surfaceOpaque(s);
-        t.tex = SDL_CreateTextureFromSurface(r_, s);
-        t.w = s->w;
-        t.h = s->h;
-        if (software_ && t.tex) t.pixels = s;
-        else SDL_FreeSurface(s);
+    std::string error;
+    // Decoded once, handed to the renderer, and the decoded copy let go: one copy is kept.
+    if (SurfacePtr s = decodePicture(full, error)) {
+      const bool opaque = surfaceOpaque(s.get());
+      if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s.get())) {
+        t = makeTex(tex, s->w, s->h);
+        t.opaque = opaque;
+      } else {
+        error = SDL_GetError();
       }
     }
-    if (!t.tex) logOnce(rt, full, "image: cannot read \"" + path + "\" (" + IMG_GetError() + "), drawn as a placeholder");
-    it = textures_.emplace(full, t).first;
+    if (!t.tex) logOnce(rt, full, "image missing: " + path + " (cannot decode it: " + error + "), drawn as a placeholder");
+    it = textures_.emplace(full, std::move(t)).first;
   }
   it->second.used = frame_;
   return it->second.tex ? &it->second : nullptr;
+}
+
+Renderer::Tex* Renderer::sheetTexture(Runtime& rt, const ImageSheet& sheet, int frame, SDL_Rect& slot) {
+  const std::string& path = sheet.resolvedPath.empty() ? sheet.path : sheet.resolvedPath;
+  const std::string full = fullPath(rt, path);
+  const std::string key = sheetKey(full, sheet);
+  auto it = textures_.find(key);
+  if (it == textures_.end()) {
+    // Only the rectangles the frame table uses are kept, packed tight; a worker decodes them.
+    std::vector<SDL_Rect> rects;
+    for (int f = 1; f <= sheet.frameCount(); ++f) rects.push_back(fileRect(sheet, f));
+    const AtlasLayout layout = packRects(rects);
+    Tex t;
+    if (SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                             std::max(1, layout.width), std::max(1, layout.height))) {
+      t = makeTex(tex, layout.width, layout.height);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+      auto atlas = std::make_unique<Atlas>();
+      // Unique rectangles become the decoder's pieces; frames that repeat one share its slot.
+      std::vector<SDL_Rect> pieces;
+      for (std::size_t f = 0; f < rects.size(); ++f) {
+        int slotIndex = -1;
+        for (std::size_t s = 0; s < atlas->slots.size(); ++s)
+          if (atlas->slots[s].x == layout.places[f].x && atlas->slots[s].y == layout.places[f].y) slotIndex = static_cast<int>(s);
+        if (slotIndex < 0) {
+          slotIndex = static_cast<int>(atlas->slots.size());
+          atlas->slots.push_back(layout.places[f]);
+          pieces.push_back(rects[f]);
+        }
+        atlas->slotOfFrame.push_back(slotIndex);
+      }
+      atlas->uploaded.assign(atlas->slots.size(), false);
+      atlas->decoder = std::make_unique<SheetDecoder>(full, std::move(pieces));
+      t.atlas = std::move(atlas);
+    }
+    it = textures_.emplace(key, std::move(t)).first;
+  }
+  Tex& t = it->second;
+  t.used = frame_;
+  if (!t.tex || !t.atlas || frame < 1 || frame > static_cast<int>(t.atlas->slotOfFrame.size())) return nullptr;
+  Atlas& a = *t.atlas;
+  const int want = a.slotOfFrame[static_cast<std::size_t>(frame - 1)];
+  if (a.decoder) {
+    // Frames come in as their rows are read: take what is there, wait only for the one shown now.
+    if (!a.uploaded[static_cast<std::size_t>(want)]) a.decoder->waitFor(want);
+    for (SheetDecoder::Piece& p : a.decoder->takeFinished()) {
+      const SDL_Rect& place = a.slots[static_cast<std::size_t>(p.index)];
+      SDL_UpdateTexture(t.tex.get(), &place, p.pixels->pixels, p.pixels->pitch);
+      a.uploaded[static_cast<std::size_t>(p.index)] = true;
+    }
+    if (a.decoder->ended()) {
+      a.decoder->takeFinished();
+      const std::string error = a.decoder->error();
+      if (!error.empty()) logOnce(rt, full, "image missing: " + path + " (cannot decode it: " + error + "), drawn as a placeholder");
+      a.decoder.reset();
+      giveBackFreedMemory();
+    }
+  }
+  if (!a.uploaded[static_cast<std::size_t>(want)]) return nullptr;
+  slot = a.slots[static_cast<std::size_t>(want)];
+  return &t;
 }
 
 Renderer::Tex* Renderer::textTexture(const std::string& text, const std::string& font, int px, int wrap) {
@@ -285,16 +542,12 @@ Renderer::Tex* Renderer::textTexture(const std::string& text, const std::string&
     Tex t;
     if (TTF_Font* f = fonts_.font(font, px)) {
       // Rendered white and tinted per draw, so a colour change costs no new texture.
-      SDL_Surface* s = wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {255, 255, 255, 255}, wrap)
-                                : TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255});
-      if (s) {
-        t.tex = SDL_CreateTextureFromSurface(r_, s);
-        t.w = s->w;
-        t.h = s->h;
-        SDL_FreeSurface(s);
-      }
+      SurfacePtr s(wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), {255, 255, 255, 255}, wrap)
+                            : TTF_RenderUTF8_Blended(f, text.c_str(), {255, 255, 255, 255}));
+      if (s)
+        if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s.get())) t = makeTex(tex, s->w, s->h);
     }
-    it = texts_.emplace(std::move(key), t).first;
+    it = texts_.emplace(std::move(key), std::move(t)).first;
   }
   it->second.used = frame_;
   return it->second.tex ? &it->second : nullptr;
@@ -307,7 +560,7 @@ Renderer::Tex* Renderer::roundedMask(int w, int h, double radius) {
   auto it = texts_.find(key);
   if (it == texts_.end()) {
     Tex t;
-    if (SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)) {
+    if (SurfacePtr s{SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888)}) {
       for (int py = 0; py < h; ++py) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + py * s->pitch);
         for (int px = 0; px < w; ++px) {
@@ -317,16 +570,15 @@ Renderer::Tex* Renderer::roundedMask(int w, int h, double radius) {
           row[px] = SDL_MapRGBA(s->format, 255, 255, 255, byte(std::clamp(0.5 - d, 0.0, 1.0) * 255));
         }
       }
-      t.tex = SDL_CreateTextureFromSurface(r_, s);
-      t.w = w;
-      t.h = h;
-      SDL_FreeSurface(s);
+      if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s.get())) t = makeTex(tex, w, h);
     }
-    it = texts_.emplace(std::move(key), t).first;
+    it = texts_.emplace(std::move(key), std::move(t)).first;
   }
   it->second.used = frame_;
   return it->second.tex ? &it->second : nullptr;
 }
+
+// ---- Each kind of object ----
 
 void Renderer::drawImage(Runtime& rt, const Image& img, const Xform& x) {
   double w = img.width(), h = img.height();
@@ -353,8 +605,8 @@ void Renderer::drawText(const Text& t, const Xform& x) {
   double ratio = size / px;
   double cx = bx_ + k_ * x.tx, cy = by_ + k_ * x.ty;
   double w = tex->w * ratio * std::fabs(x.sx / x.sy), h = tex->h * ratio;
-  SDL_SetTextureColorMod(tex->tex, byte(t.color.r), byte(t.color.g), byte(t.color.b));
-  blit(*tex, nullptr, {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2}, false, false, x.alpha * t.color.a / 255);
+  blit(*tex, nullptr, {cx - w / 2, cy - h / 2, cx + w / 2, cy + h / 2}, false, false, x.alpha * t.color.a / 255,
+       {byte(t.color.r), byte(t.color.g), byte(t.color.b), 255});
 }
 
 void Renderer::drawRect(const Rect& r, const Xform& x) {
@@ -371,15 +623,11 @@ void Renderer::drawRect(const Rect& r, const Xform& x) {
     const double radius = std::min(r.cornerRadius * std::fabs(x.sx) * k_, std::min(x1 - x0, y1 - y0) / 2.0);
     if (radius >= 0.5) {
       if (Tex* mask = roundedMask(static_cast<int>(x1 - x0), static_cast<int>(y1 - y0), radius)) {
-        SDL_SetTextureColorMod(mask->tex, byte(c->r), byte(c->g), byte(c->b));
-        blit(*mask, nullptr, {x0, y0, x1, y1}, false, false, a / 255.0);
+        blit(*mask, nullptr, {x0, y0, x1, y1}, false, false, a / 255.0, {byte(c->r), byte(c->g), byte(c->b), 255});
         return;
       }
     }
-    SDL_SetRenderDrawBlendMode(r_, a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(r_, byte(c->r), byte(c->g), byte(c->b), a);
-    SDL_FRect f{x0, y0, x1 - x0, y1 - y0};
-    SDL_RenderFillRectF(r_, &f);
+    fill({x0, y0, x1 - x0, y1 - y0}, {byte(c->r), byte(c->g), byte(c->b), a}, a != 255);
     return;
   }
   const auto& g = std::get<Gradient>(r.fill);
@@ -391,11 +639,14 @@ void Renderer::drawRect(const Rect& r, const Xform& x) {
   else if (g.direction == "left") { tl = bl = g.to; tr = br = g.from; }
   if (fx) { std::swap(tl, tr); std::swap(bl, br); }
   if (fy) { std::swap(tl, bl); std::swap(tr, br); }
-  SDL_Vertex v[4] = {vertex(x0, y0, tl, x.alpha), vertex(x1, y0, tr, x.alpha), vertex(x1, y1, br, x.alpha),
-                     vertex(x0, y1, bl, x.alpha)};
-  const int idx[6] = {0, 1, 2, 0, 2, 3};
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_RenderGeometry(r_, nullptr, v, 4, idx, 6);
+  DrawOp op;
+  op.kind = DrawOp::Kind::Gradient;
+  op.area = {x0, y0, x1 - x0, y1 - y0};
+  op.colors = {color(tl, x.alpha), color(tr, x.alpha), color(br, x.alpha), color(bl, x.alpha)};
+  op.blend = true;
+  op.bounds = coverOf(op.area, 0);
+  ops_.push_back(op);
+  opTextures_.push_back(nullptr);
 }
 
 void Renderer::drawSprite(Runtime& rt, const Sprite& s, const Xform& x) {
@@ -412,17 +663,13 @@ void Renderer::drawSprite(Runtime& rt, const Sprite& s, const Xform& x) {
   toOutput(x, -boxW / 2, -boxH / 2, boxW / 2, boxH / 2, box, fx, fy);
   const double lx0 = -boxW / 2 + place.x, ly0 = -boxH / 2 + place.y;
   toOutput(x, lx0, ly0, lx0 + place.width, ly0 + place.height, dst, fx, fy);
-  const std::string& path = sheet->resolvedPath.empty() ? sheet->path : sheet->resolvedPath;
-  Tex* t = sheet->missing ? nullptr : texture(rt, path);
+  SDL_Rect slot{};
+  Tex* t = sheet->missing ? nullptr : sheetTexture(rt, *sheet, frame, slot);
   if (!t) {
     placeholder(box, x.alpha);
     return;
   }
-  // Scaled from the declared sheet to the file: an "@2x" sheet has rectangles twice as large.
-  const SourceRect r = sheet->sourceRect(frame);
-  int src[4] = {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-                static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
-  blit(*t, src, dst, fx, fy, x.alpha);
+  blit(*t, &slot, dst, fx, fy, x.alpha);
 }
 
 void Renderer::drawAlert(Runtime& rt) {
@@ -433,17 +680,13 @@ void Renderer::drawAlert(Runtime& rt) {
   const Alert& a = open.back();  // the newest is answered first
   alertId_ = a.id;
 
-  int outW = 0, outH = 0;
-  SDL_GetRendererOutputSize(r_, &outW, &outH);
   const Display& d = rt.display;
   double sw = d.screen().pixelWidth * fit_.scale, sh = d.screen().pixelHeight * fit_.scale;
   double sx0 = fit_.offsetX, sy0 = fit_.offsetY;
 
   // Dim the game behind the panel.
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(r_, 0, 0, 0, 140);
-  SDL_FRect dim{static_cast<float>(sx0), static_cast<float>(sy0), static_cast<float>(sw), static_cast<float>(sh)};
-  SDL_RenderFillRectF(r_, &dim);
+  fill({static_cast<float>(sx0), static_cast<float>(sy0), static_cast<float>(sw), static_cast<float>(sh)},
+       {0, 0, 0, 140}, true);
 
   double pw = std::min(sw * 0.8, sh * 0.6);
   int fontPx = std::max(8, static_cast<int>(pw / 16));
@@ -455,22 +698,19 @@ void Renderer::drawAlert(Runtime& rt) {
   double ph = pad + (title ? title->h + pad / 2 : 0) + (msg ? msg->h : 0) + pad + buttonH + pad;
   double px0 = sx0 + (sw - pw) / 2, py0 = sy0 + (sh - ph) / 2;
 
-  SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(r_, 245, 245, 245, 255);
-  SDL_FRect panel{static_cast<float>(px0), static_cast<float>(py0), static_cast<float>(pw), static_cast<float>(ph)};
-  SDL_RenderFillRectF(r_, &panel);
+  fill({static_cast<float>(px0), static_cast<float>(py0), static_cast<float>(pw), static_cast<float>(ph)},
+       {245, 245, 245, 255}, false);
 
   double y = py0 + pad;
-  auto line = [&](Tex* t) {
+  auto textLine = [&](Tex* t) {
     if (!t) return;
-    SDL_SetTextureColorMod(t->tex, 20, 20, 20);
     double x0 = px0 + (pw - t->w) / 2;
-    blit(*t, nullptr, {x0, y, x0 + t->w, y + t->h}, false, false, 1);
+    blit(*t, nullptr, {x0, y, x0 + t->w, y + t->h}, false, false, 1, {20, 20, 20, 255});
     y += t->h;
   };
-  line(title);
+  textLine(title);
   if (title) y += pad / 2;
-  line(msg);
+  textLine(msg);
   y += pad;
 
   std::size_t n = std::max<std::size_t>(1, a.buttons.size());
@@ -479,14 +719,11 @@ void Renderer::drawAlert(Runtime& rt) {
   for (std::size_t i = 0; i < a.buttons.size(); ++i) {
     ButtonRect b{px0 + pad + static_cast<double>(i) * (bw + gap), y, bw, buttonH};
     alertButtons_.push_back(b);
-    SDL_SetRenderDrawColor(r_, 40, 110, 220, 255);
-    SDL_FRect br{static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h)};
-    SDL_SetRenderDrawBlendMode(r_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(r_, &br);
+    fill({static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w), static_cast<float>(b.h)},
+         {40, 110, 220, 255}, false);
     if (Tex* label = textTexture(a.buttons[i], font, fontPx, 0)) {
-      SDL_SetTextureColorMod(label->tex, 255, 255, 255);
       double lx = b.x + (b.w - label->w) / 2, ly = b.y + (b.h - label->h) / 2;
-      blit(*label, nullptr, {lx, ly, lx + label->w, ly + label->h}, false, false, 1);
+      blit(*label, nullptr, {lx, ly, lx + label->w, ly + label->h}, false, false, 1, {255, 255, 255, 255});
     }
   }
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -9,13 +10,13 @@
 #include <vector>
 
 #include "platform/runtime.h"
+#include "platform/sdl/damage.h"
 #include "platform/sdl/fonts.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
-struct SDL_Surface;
+#include "platform/sdl/sdl_owners.h"
 
 namespace platform::sdl {
+
+class SheetDecoder;
 
 // Where the device's screen sits in an output of outW x outH pixels: as large as fits, centred.
 struct ScreenFit {
@@ -28,6 +29,10 @@ struct ScreenFit {
 void outputToContent(const Display& d, const ScreenFit& f, double ox, double oy, double& cx, double& cy);
 void contentToOutput(const Display& d, const ScreenFit& f, double cx, double cy, double& ox, double& oy);
 
+// Each frame is first written down as a list of drawing operations; the list is then drawn whole
+// (draw) or only where it differs from the last frame's (drawChanges). On a software renderer every
+// operation is a one-to-one copy or a fill, so a rectangle redrawn alone gets exactly the pixels a
+// whole redraw gives it.
 class Renderer {
  public:
   // Draws with `r` (a window's renderer, or a software renderer on a surface); neither is owned.
@@ -39,12 +44,19 @@ class Renderer {
   // Clears the output, draws the display tree clipped to the device's screen (the letterbox bars
   // stay black where nothing reaches them) and the newest open alert on top. No present.
   void draw(Runtime& rt);
+  // Draws only what changed since the last frame (everything when `whole`, or when the output's
+  // size changed) and returns the output rectangles to present, none when nothing changed.
+  // Rectangles drawn by draw() since the last call are included.
+  std::vector<SDL_Rect> drawChanges(Runtime& rt, bool whole);
 
   const ScreenFit& fit() const { return fit_; }
   // A sprite was playing in the last frame: the window keeps drawing.
   bool animating() const { return animating_; }
+  bool software() const { return software_; }
   std::size_t cachedTextures() const { return textures_.size(); }
   std::size_t cachedTexts() const { return texts_.size(); }
+  // Pixels held by the cached textures and their drawn-size copies (4 bytes a pixel).
+  std::size_t texturePixels() const;
 
   // The alert button at an output pixel of the last frame: (alert id, 1-based index).
   struct AlertHit { int alertId = 0; int index = 0; };
@@ -53,19 +65,34 @@ class Renderer {
   int alertId() const { return alertId_; }
 
  private:
-  // A software renderer stretches slowly; it draws from copies made once at the drawn size.
-  struct Scaled {
+  // A picture at the size and orientation it is drawn (software renderers only).
+  struct Copy {
+    SDL_Rect src{};
     int w = 0, h = 0;
-    SDL_Texture* tex = nullptr;
+    std::uint8_t flip = 0;
+    TexturePtr tex;
+    std::uint64_t serial = 0;
     std::uint64_t used = 0;
   };
+  // A sheet keeps only the rectangles its frames use, packed; they arrive from a worker thread.
+  struct Atlas {
+    std::vector<int> slotOfFrame;   // 1-based frame -> slot
+    std::vector<SDL_Rect> slots;    // in the packed texture
+    std::vector<bool> uploaded;
+    std::unique_ptr<SheetDecoder> decoder;
+    Atlas();
+    ~Atlas();
+    Atlas(Atlas&&) noexcept;
+    Atlas& operator=(Atlas&&) noexcept;
+  };
   struct Tex {
-    SDL_Texture* tex = nullptr;
+    TexturePtr tex;
+    std::uint64_t serial = 0;
     int w = 0, h = 0;
     bool opaque = false;
     std::uint64_t used = 0;
-    SDL_Surface* pixels = nullptr;  // kept on a software renderer only, to make the copies from
-    std::vector<Scaled> scaled;
+    std::vector<Copy> copies;
+    std::unique_ptr<Atlas> atlas;
   };
   struct Xform {
     double tx = 0, ty = 0, sx = 1, sy = 1;  // content = t + s * local
@@ -74,6 +101,12 @@ class Renderer {
   };
   struct BoxRect { double x0, y0, x1, y1; };
   struct ButtonRect { double x, y, w, h; };
+
+  void record(Runtime& rt);
+  void execute(const SDL_Rect& area);
+  void run(const DrawOp& op, SDL_Texture* tex);
+  void endFrame(bool drawnWhole);
+  void releaseUnused();
 
   void walk(Runtime& rt, const DisplayObject& o, const Xform& parent);
   void drawImage(Runtime& rt, const Image& img, const Xform& x);
@@ -85,14 +118,18 @@ class Renderer {
   // Output rectangle of a local rectangle around the object's reference point.
   void toOutput(const Xform& x, double lx0, double ly0, double lx1, double ly1, BoxRect& out, bool& flipX,
                 bool& flipY) const;
-  void blit(Tex& t, const int* src, const BoxRect& dst, bool flipX, bool flipY, double alpha);
-  SDL_Texture* scaledCopy(Tex& t, int w, int h);
-  static void release(Tex& t);
+  void blit(Tex& t, const SDL_Rect* src, const BoxRect& dst, bool flipX, bool flipY, double alpha,
+            SDL_Color tint = {255, 255, 255, 255});
+  void fill(const SDL_FRect& r, SDL_Color c, bool blend);
+  void line(float x0, float y0, float x1, float y1, SDL_Color c);
+  Copy* copyOf(Tex& t, const SDL_Rect& src, int w, int h, std::uint8_t flip);
   void placeholder(const BoxRect& dst, double alpha);
   Tex* texture(Runtime& rt, const std::string& path);  // null: missing or unreadable
-  void markUsed(Runtime& rt, const std::string& path);
+  Tex* sheetTexture(Runtime& rt, const ImageSheet& sheet, int frame, SDL_Rect& slot);
+  void markUsed(Runtime& rt, const std::string& key);
   Tex* textTexture(const std::string& text, const std::string& font, int px, int wrap);
   Tex* roundedMask(int w, int h, double radius);  // a rounded rectangle's coverage, white
+  Tex makeTex(SDL_Texture* t, int w, int h);
   std::string fullPath(Runtime& rt, const std::string& path) const;
   void logOnce(Runtime& rt, const std::string& path, const std::string& line);
 
@@ -100,9 +137,16 @@ class Renderer {
   FontBook& fonts_;
   ScreenFit fit_;
   double k_ = 1, bx_ = 0, by_ = 0;  // output = b + k * content
+  int outW_ = 0, outH_ = 0;
+  SDL_Rect screen_{};  // the device's screen in the output
   std::uint64_t frame_ = 0;
+  std::uint64_t nextSerial_ = 1;
   bool animating_ = false;
   bool software_ = false;
+  std::vector<DrawOp> ops_, lastOps_;
+  std::vector<SDL_Texture*> opTextures_;  // the texture of each operation, this frame only
+  bool drawnWhole_ = false;               // draw() ran since the last drawChanges()
+  int lastOutW_ = -1, lastOutH_ = -1;
   std::unordered_map<std::string, Tex> textures_;  // by full path; a null texture: failed to load
   std::unordered_map<std::string, Tex> texts_;
   std::unordered_set<std::string> logged_;

@@ -14,6 +14,7 @@
 
 #include "platform/sdl/backend.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/window_output.h"
 
 namespace platform::sdl {
 
@@ -63,15 +64,14 @@ namespace {
 
 // Everything the loop needs between events.
 struct Loop {
-  Loop(Runtime& r, SdlBackend& b, SDL_Window* w, SDL_Renderer* sr, Renderer& rr)
-      : rt(r), backend(b), window(w), sdlRenderer(sr), renderer(rr) {}
+  Loop(Runtime& r, SDL_Window* w, SDL_Renderer* sr, Renderer& rr) : rt(r), window(w), sdlRenderer(sr), renderer(rr) {}
   Runtime& rt;
-  SdlBackend& backend;
   SDL_Window* window;
   SDL_Renderer* sdlRenderer;
   Renderer& renderer;
   bool running = true;
   bool dirty = true;
+  bool whole = true;  // the next frame redraws everything: the window was resized or uncovered
   bool mouseDown = false;
   std::map<SDL_FingerID, int> fingers;  // real touches get ids 1, 2, ... while they last
   int nextFinger = 1;
@@ -122,10 +122,15 @@ struct Loop {
         break;
       case SDL_WINDOWEVENT:
         dirty = true;
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+            e.window.event == SDL_WINDOWEVENT_RESIZED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED)
+          whole = true;
         break;
       case SDL_RENDER_TARGETS_RESET:
       case SDL_RENDER_DEVICE_RESET:
         dirty = true;
+        whole = true;
         break;
       case SDL_MOUSEBUTTONDOWN: {
         if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
@@ -180,114 +185,141 @@ struct Loop {
 void saveScreenshot(SDL_Renderer* r, const std::string& file, Runtime& rt) {
   int w = 0, h = 0;
   SDL_GetRendererOutputSize(r, &w, &h);
-  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
   if (!s) return;
   if (SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0 ||
-      IMG_SavePNG(s, file.c_str()) != 0)
+      IMG_SavePNG(s.get(), file.c_str()) != 0)
     rt.system.log(std::string("screenshot failed: ") + SDL_GetError());
-  SDL_FreeSurface(s);
 }
 
-}  // namespace
+// One run of the game in a window: what set-up builds, the loop uses and tear-down lets go of.
+struct Session {
+  Session(const RuntimeOptions& opts, std::unique_ptr<WindowOutput> w)
+      : output(std::move(w)),
+        backend(opts.resourceDir, false),
+        rt(backend, opts),
+        renderer(output->renderer(), backend.fonts()),
+        loop(rt, output->window(), output->renderer(), renderer) {
+    backend.attach(rt);
+  }
+  std::unique_ptr<WindowOutput> output;
+  SdlBackend backend;
+  Runtime rt;
+  Renderer renderer;
+  Loop loop;
+  std::string lastScene;
+};
 
-int runWindowed(const RuntimeOptions& given, const std::function<void(Runtime&)>& boot, const WindowOptions& wo) {
+// The environment's choice of renderer: ZUMBELO_RENDERER=gpu asks for the accelerated one.
+bool gpuWanted() {
+  const char* v = std::getenv("ZUMBELO_RENDERER");
+  return v && std::string(v) == "gpu";
+}
+
+// SDL, the window and the runtime; the game booted and its first frame (the splash) shown before
+// the sound device opens, which can take longer than everything else together.
+std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<void(Runtime&)>& boot,
+                               const WindowOptions& wo) {
   // Touches come from real finger events; the mouse is a touch of its own.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
     std::fprintf(stderr, "zumbelo: cannot start SDL video: %s\n", SDL_GetError());
-    return 1;
+    return nullptr;
   }
   RuntimeOptions opts = given;
   if (opts.resourceDir.empty()) opts.resourceDir = defaultResourceDir();
   if (opts.documentsDir.empty()) opts.documentsDir = defaultDocumentsDir();
-
-  SDL_Rect usable{0, 0, 1280, 800};
-  if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1280, 800};
-  int w = 0, h = 0;
-  // A margin for the window's frame: the whole device screen stays visible.
-  windowSizeFor(opts.screen.pixelWidth, opts.screen.pixelHeight, usable.w * 95 / 100, usable.h * 90 / 100, w, h);
-  SDL_Window* window = SDL_CreateWindow(wo.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                        SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  if (!window) {
-    std::fprintf(stderr, "zumbelo: cannot open a window: %s\n", SDL_GetError());
+  std::string error;
+  auto output = WindowOutput::open(wo.title, opts.screen.pixelWidth, opts.screen.pixelHeight, gpuWanted(), error);
+  if (!output) {
+    std::fprintf(stderr, "zumbelo: %s\n", error.c_str());
     SDL_Quit();
-    return 1;
+    return nullptr;
   }
-  // "@2x" pictures are drawn smaller than their files: smooth them rather than drop pixels.
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
-  SDL_Renderer* sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-  if (!sdlRenderer) sdlRenderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-  if (!sdlRenderer) {
-    std::fprintf(stderr, "zumbelo: cannot draw into the window: %s\n", SDL_GetError());
-    SDL_DestroyWindow(window);
-    SDL_Quit();
-    return 1;
-  }
+  auto session = std::make_unique<Session>(opts, std::move(output));
+  boot(session->rt);
+  session->rt.runPending();
+  session->output->present(session->renderer, session->rt, true);
+  session->loop.dirty = false;
+  session->loop.whole = false;
+  session->lastScene = session->rt.scenes.currentSceneName();
+  session->backend.sdlAudio().open();
+  return session;
+}
 
-  int code = 0;
-  {
-    SdlBackend backend(opts.resourceDir);
-    Runtime rt(backend, opts);
-    backend.attach(rt);
-    Renderer renderer(sdlRenderer, backend.fonts());
-    Loop loop(rt, backend, window, sdlRenderer, renderer);
-    boot(rt);
+// Until the window is closed, Ctrl+C, SIGTERM or the run's time is up: 60 frames a second while
+// something moves, none while nothing does.
+void runLoop(Session& s, const WindowOptions& wo) {
+  Runtime& rt = s.rt;
+  Loop& loop = s.loop;
+  Renderer& renderer = s.renderer;
+  // Game time is the SDL tick clock since the window opened; it only ever moves forward.
+  const Uint64 start = SDL_GetTicks64();
+  const std::int64_t kFrameMs = 16;
+  Uint64 lastFrame = start;
+  auto ticks = [&] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
 
-    // Game time is the SDL tick clock since the window opened; it only ever moves forward.
-    const Uint64 start = SDL_GetTicks64();
-    const std::int64_t kFrameMs = 16;
-    Uint64 lastFrame = start;
-    bool drawnOnce = false;
-    auto ticks = [&] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
-
-    while (loop.running) {
-      std::int64_t now = ticks();
-      bool busy = loop.dirty || !rt.idle() || renderer.animating();
-      std::int64_t timeout = 250;  // an idle screen wakes a few times a second, no more
-      if (busy) {
-        timeout = std::max<std::int64_t>(0, static_cast<std::int64_t>(lastFrame - start) + kFrameMs - now);
-      } else if (std::int64_t due = rt.nextWakeup(); due >= 0) {
-        timeout = std::clamp<std::int64_t>(due - rt.clock.now(), 0, timeout);
-      }
-      if (wo.runForMs > 0) timeout = std::min(timeout, std::max<std::int64_t>(0, wo.runForMs - now));
-
-      SDL_Event e;
-      if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout))) {
-        loop.handle(e);
-        while (SDL_PollEvent(&e)) loop.handle(e);
-      }
-
-      now = ticks();
-      std::int64_t due = rt.nextWakeup();
-      if (due >= 0 && due <= now) loop.dirty = true;  // a timer, a transition or a scene step runs
-      if (now > rt.clock.now()) rt.advance(now - rt.clock.now());
-      rt.runPending();
-      rt.audio.update();
-      if (backend.sdlSystem().takeAlertShown()) loop.dirty = true;
-      if (wo.runForMs > 0 && now >= wo.runForMs) loop.running = false;
-
-      Uint64 t = SDL_GetTicks64();
-      bool wantFrame = loop.dirty || !rt.idle() || renderer.animating();
-      if (wantFrame && (!drawnOnce || t - lastFrame >= static_cast<Uint64>(kFrameMs) || !loop.running)) {
-        renderer.draw(rt);
-        SDL_RenderPresent(sdlRenderer);
-        lastFrame = t;
-        drawnOnce = true;
-        loop.dirty = false;
-      }
+  while (loop.running) {
+    std::int64_t now = ticks();
+    bool busy = loop.dirty || !rt.idle() || renderer.animating();
+    std::int64_t timeout = 250;  // an idle screen wakes a few times a second, no more
+    if (busy) {
+      timeout = std::max<std::int64_t>(0, static_cast<std::int64_t>(lastFrame - start) + kFrameMs - now);
+    } else if (std::int64_t due = rt.nextWakeup(); due >= 0) {
+      timeout = std::clamp<std::int64_t>(due - rt.clock.now(), 0, timeout);
     }
-    if (!wo.screenshot.empty()) {
-      renderer.draw(rt);
-      saveScreenshot(sdlRenderer, wo.screenshot, rt);
+    if (wo.runForMs > 0) timeout = std::min(timeout, std::max<std::int64_t>(0, wo.runForMs - now));
+
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, static_cast<int>(timeout))) {
+      loop.handle(e);
+      while (SDL_PollEvent(&e)) loop.handle(e);
     }
-    // The settings store closes its database here.
-    rt.system.applicationExit();
-    if (wo.shutdown) wo.shutdown();
+
+    now = ticks();
+    std::int64_t due = rt.nextWakeup();
+    if (due >= 0 && due <= now) loop.dirty = true;  // a timer, a transition or a scene step runs
+    if (now > rt.clock.now()) rt.advance(now - rt.clock.now());
+    rt.runPending();
+    rt.audio.update();
+    if (s.backend.sdlSystem().takeAlertShown()) loop.dirty = true;
+    if (wo.runForMs > 0 && now >= wo.runForMs) loop.running = false;
+
+    Uint64 t = SDL_GetTicks64();
+    bool wantFrame = loop.dirty || !rt.idle() || renderer.animating();
+    if (wantFrame && (t - lastFrame >= static_cast<Uint64>(kFrameMs) || !loop.running)) {
+      // A new scene redraws whole; otherwise only what changed is drawn and presented.
+      const std::string scene = rt.scenes.currentSceneName();
+      s.output->present(renderer, rt, loop.whole || scene != s.lastScene);
+      s.lastScene = scene;
+      lastFrame = t;
+      loop.dirty = false;
+      loop.whole = false;
+    }
   }
-  SDL_DestroyRenderer(sdlRenderer);
-  SDL_DestroyWindow(window);
+}
+
+// The screenshot, the application-exit event while the runtime still exists, then SDL.
+void tearDown(std::unique_ptr<Session> s, const WindowOptions& wo) {
+  if (!wo.screenshot.empty()) {
+    s->renderer.draw(s->rt);
+    saveScreenshot(s->output->renderer(), wo.screenshot, s->rt);
+  }
+  // The settings store closes its database here.
+  s->rt.system.applicationExit();
+  if (wo.shutdown) wo.shutdown();
+  s.reset();
   SDL_Quit();
-  return code;
+}
+
+}  // namespace
+
+int runWindowed(const RuntimeOptions& opts, const std::function<void(Runtime&)>& boot, const WindowOptions& wo) {
+  std::unique_ptr<Session> session = setUp(opts, boot, wo);
+  if (!session) return 1;
+  runLoop(*session, wo);
+  tearDown(std::move(session), wo);
+  return 0;
 }
 
 }  // namespace platform::sdl

@@ -11,6 +11,7 @@
 
 #include "platform/runtime.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
 #include "tests/common/temp_dir.h"
 
@@ -23,31 +24,22 @@ struct Pixel {
 // A surface with a software renderer on it: what is drawn can be read back exactly.
 class Canvas {
  public:
-  Canvas(int w, int h) {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
-  }
-  ~Canvas() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  SDL_Renderer* renderer() const { return renderer_; }
-  SDL_Surface* surface() const { return surface_; }
+  Canvas(int w, int h) : out_(w, h) {}
+  SDL_Renderer* renderer() const { return out_.renderer(); }
+  SDL_Surface* surface() const { return out_.surface(); }
 
   Pixel at(int x, int y) const {
-    SDL_RenderFlush(renderer_);
-    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    out_.flush();
+    SDL_Surface* s = out_.surface();
+    const auto* row = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
     Uint32 v = reinterpret_cast<const Uint32*>(row)[x];
     Uint8 r = 0, g = 0, b = 0;
-    SDL_GetRGB(v, surface_->format, &r, &g, &b);
+    SDL_GetRGB(v, s->format, &r, &g, &b);
     return {r, g, b};
   }
 
  private:
-  SDL_Surface* surface_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
+  platform::sdl::Offscreen out_;
 };
 
 // Writes a PNG of `w` x `h` pixels; `paint` gives the colour (with alpha) of each pixel.

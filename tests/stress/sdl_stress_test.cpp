@@ -10,6 +10,7 @@
 
 #include "engine/level_scene.h"
 #include "platform/sdl/backend.h"
+#include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
 #include "tests/common/temp_dir.h"
 #include "tests/stress/stress_run.h"
@@ -27,17 +28,13 @@ class SdlGame {
   SdlGame(const std::string& preset, const std::string& resources)
       : backend(resources), rt(backend, options(preset, resources)) {
     backend.attach(rt);
-    surface = SDL_CreateRGBSurfaceWithFormat(0, 384, 512, 32, SDL_PIXELFORMAT_ARGB8888);
-    sdlRenderer = SDL_CreateSoftwareRenderer(surface);
-    renderer = std::make_unique<platform::sdl::Renderer>(sdlRenderer, backend.fonts());
+    renderer = std::make_unique<platform::sdl::Renderer>(out.renderer(), backend.fonts());
     app = std::make_unique<App>(rt);
     rt.advance(3500);
   }
   ~SdlGame() {
     app.reset();
     renderer.reset();
-    SDL_DestroyRenderer(sdlRenderer);
-    SDL_FreeSurface(surface);
   }
   platform::RuntimeOptions options(const std::string& preset, const std::string& resources) {
     platform::RuntimeOptions o = optionsFor(preset, 1, docs.str(), resources);
@@ -110,8 +107,7 @@ class SdlGame {
   zbtest::TempDir docs;
   platform::sdl::SdlBackend backend;
   platform::Runtime rt;
-  SDL_Surface* surface = nullptr;
-  SDL_Renderer* sdlRenderer = nullptr;
+  platform::sdl::Offscreen out{384, 512};
   std::unique_ptr<platform::sdl::Renderer> renderer;
   std::unique_ptr<App> app;
 };

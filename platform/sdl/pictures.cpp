@@ -1,0 +1,243 @@
+// Picture decoding: SDL_image for whole pictures, libpng row by row for the packed sheets.
+#include "platform/sdl/pictures.h"
+
+#include <SDL_image.h>
+#include <png.h>
+
+#include <algorithm>
+#include <cmath>
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/image_file.h"
+
+namespace platform::sdl {
+
+SurfacePtr decodePicture(const std::string& fullPath, std::string& error) {
+  const ImageHeader hdr = readImageHeader(fullPath);
+  if (hdr.status == ImageHeader::Status::TooLarge) {
+    error = "its header declares " + std::to_string(hdr.width) + " x " + std::to_string(hdr.height) + " pixels";
+    return nullptr;
+  }
+  SurfacePtr loaded(IMG_Load(fullPath.c_str()));
+  if (!loaded) {
+    error = IMG_GetError();
+    return nullptr;
+  }
+  if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) return loaded;
+  SurfacePtr s(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!s) error = SDL_GetError();
+  return s;
+}
+
+AtlasLayout packRects(const std::vector<SDL_Rect>& rects) {
+  AtlasLayout out;
+  out.places.resize(rects.size());
+  // Unique rectangles, tallest first, filled into shelves of a width near the square root of the area.
+  std::vector<std::size_t> unique, order;
+  std::vector<std::size_t> same(rects.size());
+  long long area = 0;
+  int widest = 1;
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    same[i] = i;
+    for (std::size_t u : unique)
+      if (rects[u].x == rects[i].x && rects[u].y == rects[i].y && rects[u].w == rects[i].w && rects[u].h == rects[i].h) {
+        same[i] = u;
+        break;
+      }
+    if (same[i] == i) {
+      unique.push_back(i);
+      area += static_cast<long long>(rects[i].w + 1) * (rects[i].h + 1);
+      widest = std::max(widest, rects[i].w + 1);
+    }
+  }
+  order = unique;
+  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rects[a].h > rects[b].h; });
+  // Shelves of the width, among a few near the square root of the area, that wastes least.
+  auto shelve = [&](int shelfW, std::vector<SDL_Rect>& places, int& w, int& h) {
+    int x = 0, y = 0, rowH = 0;
+    w = 0;
+    for (std::size_t i : order) {
+      const SDL_Rect& r = rects[i];
+      if (x > 0 && x + r.w > shelfW) {
+        y += rowH + 1;
+        x = 0;
+        rowH = 0;
+      }
+      places[i] = {x, y, r.w, r.h};
+      x += r.w + 1;
+      rowH = std::max(rowH, r.h);
+      w = std::max(w, x - 1);
+    }
+    h = y + rowH;
+  };
+  const int side = static_cast<int>(std::sqrt(static_cast<double>(area)));
+  long long best = -1;
+  std::vector<SDL_Rect> places(rects.size());
+  for (int shelfW = std::max(widest, side * 2 / 3); shelfW <= std::max(widest, side * 2); shelfW += std::max(1, side / 16)) {
+    int w = 0, h = 0;
+    shelve(shelfW, places, w, h);
+    const long long cost = static_cast<long long>(w) * h;
+    if (best < 0 || cost < best) {
+      best = cost;
+      out.places = places;
+      out.width = w;
+      out.height = h;
+    }
+  }
+  for (std::size_t i = 0; i < rects.size(); ++i) out.places[i] = out.places[same[i]];
+  return out;
+}
+
+SheetDecoder::SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects)
+    : path_(std::move(fullPath)), rects_(std::move(rects)), handed_(rects_.size(), false) {
+  worker_ = std::thread([this] { run(); });
+}
+
+SheetDecoder::~SheetDecoder() {
+  if (worker_.joinable()) worker_.join();
+}
+
+void SheetDecoder::finish(int index, SurfacePtr pixels) {
+  std::lock_guard<std::mutex> lock(m_);
+  finished_.push_back({index, std::move(pixels)});
+  cv_.notify_all();
+}
+
+std::vector<SheetDecoder::Piece> SheetDecoder::takeFinished() {
+  std::lock_guard<std::mutex> lock(m_);
+  std::vector<Piece> out = std::move(finished_);
+  finished_.clear();
+  for (const Piece& p : out) handed_[static_cast<std::size_t>(p.index)] = true;
+  return out;
+}
+
+void SheetDecoder::waitFor(int index) {
+  std::unique_lock<std::mutex> lock(m_);
+  cv_.wait(lock, [&] {
+    if (ended_ || handed_[static_cast<std::size_t>(index)]) return true;
+    for (const Piece& p : finished_)
+      if (p.index == index) return true;
+    return false;
+  });
+}
+
+bool SheetDecoder::ended() {
+  std::lock_guard<std::mutex> lock(m_);
+  return ended_;
+}
+
+std::string SheetDecoder::error() {
+  std::lock_guard<std::mutex> lock(m_);
+  return error_;
+}
+
+namespace {
+
+struct PngRead {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::FILE* file = nullptr;
+  ~PngRead() {
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (file) std::fclose(file);
+  }
+};
+
+// Cuts the rectangles out of a whole decoded picture (interlaced PNGs, JPEG sheets).
+void cutFromWhole(SDL_Surface* whole, const std::vector<SDL_Rect>& rects, std::vector<SurfacePtr>& out) {
+  SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
+  for (std::size_t i = 0; i < rects.size(); ++i) {
+    if (!out[i]) continue;
+    SDL_Rect src = rects[i];
+    SDL_BlitSurface(whole, &src, out[i].get(), nullptr);
+  }
+}
+
+}  // namespace
+
+void SheetDecoder::run() {
+  std::string err;
+  // A piece's pixels exist from its first row until the renderer has taken it: never all at once.
+  std::vector<SurfacePtr> pieces(rects_.size());
+  std::vector<bool> begun(rects_.size(), false);
+  auto begin = [&](std::size_t i) {
+    if (begun[i]) return;
+    begun[i] = true;
+    pieces[i].reset(SDL_CreateRGBSurfaceWithFormat(0, std::max(1, rects_[i].w), std::max(1, rects_[i].h), 32,
+                                                   SDL_PIXELFORMAT_ARGB8888));
+  };
+  const ImageHeader hdr = readImageHeader(path_);
+  PngRead r;
+  std::vector<unsigned char> row;
+  bool rowWise = false;
+  if (hdr.status == ImageHeader::Status::TooLarge) {
+    err = "its header declares " + std::to_string(hdr.width) + " x " + std::to_string(hdr.height) + " pixels";
+  } else if (hdr.status == ImageHeader::Status::Ok && (r.file = std::fopen(path_.c_str(), "rb"))) {
+    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (r.png) r.info = png_create_info_struct(r.png);
+    unsigned char sig[8] = {};
+    if (r.info && std::fread(sig, 1, 8, r.file) == 8 && png_sig_cmp(sig, 0, 8) == 0) rowWise = true;
+  }
+  if (rowWise) {
+    if (setjmp(png_jmpbuf(r.png))) {
+      err = "damaged PNG data";
+    } else {
+      png_init_io(r.png, r.file);
+      png_set_sig_bytes(r.png, 8);
+      png_read_info(r.png, r.info);
+      const png_uint_32 w = png_get_image_width(r.png, r.info), h = png_get_image_height(r.png, r.info);
+      const int type = png_get_color_type(r.png, r.info);
+      if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE) {
+        rowWise = false;  // the rows of an interlaced file come in seven passes
+      } else {
+        // Every kind of PNG to 8-bit B, G, R, A bytes: ARGB8888 in memory on this byte order.
+        if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(r.png);
+        if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(r.png);
+        if (png_get_valid(r.png, r.info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(r.png);
+        png_set_strip_16(r.png);
+        png_set_expand(r.png);
+        png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
+        if (SDL_BYTEORDER == SDL_LIL_ENDIAN) png_set_bgr(r.png);
+        else png_set_swap_alpha(r.png);
+        png_read_update_info(r.png, r.info);
+        row.resize(static_cast<std::size_t>(w) * 4);
+        // The rows each rectangle spans, in the file (parts outside the file stay transparent).
+        for (png_uint_32 y = 0; y < h; ++y) {
+          png_read_row(r.png, row.data(), nullptr);
+          const int iy = static_cast<int>(y);
+          for (std::size_t i = 0; i < rects_.size(); ++i) {
+            const SDL_Rect& rc = rects_[i];
+            if (iy < rc.y || iy >= rc.y + rc.h) continue;
+            begin(i);
+            if (!pieces[i]) continue;
+            const int x0 = std::max(0, rc.x), x1 = std::min<int>(static_cast<int>(w), rc.x + rc.w);
+            if (x1 > x0) {
+              auto* dst = static_cast<unsigned char*>(pieces[i]->pixels) + (iy - rc.y) * pieces[i]->pitch;
+              std::memcpy(dst + (x0 - rc.x) * 4, row.data() + x0 * 4, static_cast<std::size_t>(x1 - x0) * 4);
+            }
+            if (iy == std::min<int>(rc.y + rc.h, static_cast<int>(h)) - 1) finish(static_cast<int>(i), std::move(pieces[i]));
+          }
+        }
+      }
+    }
+  }
+  if (!rowWise && err.empty()) {
+    std::string e;
+    for (std::size_t i = 0; i < rects_.size(); ++i) begin(i);
+    if (SurfacePtr whole = decodePicture(path_, e)) cutFromWhole(whole.get(), rects_, pieces);
+    else err = e;
+  }
+  // Rectangles below the file's last row end transparent.
+  for (std::size_t i = 0; i < pieces.size() && err.empty(); ++i) {
+    begin(i);
+    if (pieces[i]) finish(static_cast<int>(i), std::move(pieces[i]));
+  }
+  std::lock_guard<std::mutex> lock(m_);
+  error_ = err;
+  ended_ = true;
+  cv_.notify_all();
+}
+
+}  // namespace platform::sdl

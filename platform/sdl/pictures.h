@@ -1,0 +1,64 @@
+// Decoding pictures for the window: each file once, straight into the pixels that are drawn.
+#pragma once
+
+#include <SDL.h>
+
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "platform/sdl/sdl_owners.h"
+
+namespace platform::sdl {
+
+// The whole picture as 32-bit ARGB; null with `error` set when the file is unreadable or its
+// header declares a size above the display's limit (nothing is decoded then).
+SurfacePtr decodePicture(const std::string& fullPath, std::string& error);
+
+// Places rectangles side by side in rows of a tight atlas, a pixel apart (so smoothing at an
+// edge never reaches a neighbour). Equal rectangles share one place.
+struct AtlasLayout {
+  int width = 0, height = 0;
+  std::vector<SDL_Rect> places;  // one per given rectangle
+};
+AtlasLayout packRects(const std::vector<SDL_Rect>& rects);
+
+// Decodes the given rectangles of an image sheet on a worker thread, row by row, never holding
+// the whole sheet: each rectangle's pixels are handed over as soon as its last row is read, so
+// the first frames of an animation can be shown while the rest is still decoding.
+class SheetDecoder {
+ public:
+  SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects);
+  ~SheetDecoder();
+  SheetDecoder(const SheetDecoder&) = delete;
+  SheetDecoder& operator=(const SheetDecoder&) = delete;
+
+  struct Piece {
+    int index = 0;
+    SurfacePtr pixels;
+  };
+  // The pieces finished since the last call.
+  std::vector<Piece> takeFinished();
+  // Waits until piece `index` is finished (or taken before), or the decoding ended without it.
+  void waitFor(int index);
+  // Decoding has ended (every piece handed over, or the file failed).
+  bool ended();
+  std::string error();
+
+ private:
+  void run();
+  void finish(int index, SurfacePtr pixels);
+  std::string path_;
+  std::vector<SDL_Rect> rects_;
+  std::mutex m_;
+  std::condition_variable cv_;
+  std::vector<Piece> finished_;
+  std::vector<bool> handed_;
+  bool ended_ = false;
+  std::string error_;
+  std::thread worker_;
+};
+
+}  // namespace platform::sdl
