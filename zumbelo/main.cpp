@@ -1,4 +1,5 @@
 // The zumbelo executable: the game in a window, or headless on a virtual clock driven by a script.
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -16,11 +17,13 @@ namespace {
 platform::RuntimeOptions runtimeOptions(const zumbelo::CommandLine& cl) {
   platform::RuntimeOptions opts;
   opts.screen = cl.screen;
+  // --data-dir, else $ZUMBELO_DATA_DIR, in a window and headless alike.
   opts.documentsDir = cl.dataDir;
-  // A folder named on the command line is the player's choice: make it when it is not there yet.
-  if (!cl.dataDir.empty()) {
+  if (const char* env = std::getenv("ZUMBELO_DATA_DIR"); opts.documentsDir.empty() && env) opts.documentsDir = env;
+  // A folder the player named is the player's choice: make it when it is not there yet.
+  if (!opts.documentsDir.empty()) {
     std::error_code ec;
-    std::filesystem::create_directories(cl.dataDir, ec);
+    std::filesystem::create_directories(opts.documentsDir, ec);
   }
   opts.resourceDir = cl.resourceDir.empty() ? platform::sdl::defaultResourceDir() : cl.resourceDir;
   opts.seed = cl.seedGiven ? cl.seed : std::random_device{}();

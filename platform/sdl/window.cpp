@@ -21,11 +21,6 @@ namespace platform::sdl {
 namespace fs = std::filesystem;
 
 std::string defaultDocumentsDir() {
-  if (const char* env = std::getenv("ZUMBELO_DATA_DIR"); env && *env) {
-    std::error_code ec;
-    fs::create_directories(env, ec);
-    return env;
-  }
   std::string dir;
   if (char* pref = SDL_GetPrefPath("zumbelo", "Zumbelo")) {
     dir = pref;

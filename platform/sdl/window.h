@@ -8,7 +8,8 @@
 
 namespace platform::sdl {
 
-// Where "settings.db" lives: $ZUMBELO_DATA_DIR when set, else the user's data folder for the game.
+// Where "settings.db" lives when no folder is given: the user's data folder for the game, made
+// under $XDG_DATA_HOME (else ~/.local/share) when it is not there yet.
 std::string defaultDocumentsDir();
 // The built asset folder beside the executable, or the installed one under <prefix>/share.
 std::string defaultResourceDir();

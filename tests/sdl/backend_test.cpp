@@ -137,14 +137,17 @@ TEST(SdlSystem, LocalTimeIsTheOperatingSystemsAndAlertsAskForARepaint) {
   EXPECT_FALSE(sys.takeAlertShown());
 }
 
-TEST(SdlFolders, DocumentsFolderFollowsTheEnvironmentAndResourcesSitBesideTheExecutable) {
+TEST(SdlFolders, DocumentsFolderIsTheUsersDataFolderAndResourcesSitBesideTheExecutable) {
+  // The user's data folder is made on first use: here under a scratch folder, never the real home.
   zbtest::TempDir d("zb-sdl-data");
-  std::string wanted = d.file("profile");
-  setenv("ZUMBELO_DATA_DIR", wanted.c_str(), 1);
-  EXPECT_EQ(platform::sdl::defaultDocumentsDir(), wanted);
-  EXPECT_TRUE(std::filesystem::is_directory(wanted));
-  unsetenv("ZUMBELO_DATA_DIR");
-  EXPECT_FALSE(platform::sdl::defaultDocumentsDir().empty());
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "";
+  setenv("XDG_DATA_HOME", d.str().c_str(), 1);
+  const std::string docs = platform::sdl::defaultDocumentsDir();
+  if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  else unsetenv("XDG_DATA_HOME");
+  EXPECT_EQ(docs.rfind(d.str(), 0), 0u) << docs;
+  EXPECT_TRUE(std::filesystem::is_directory(docs));
   EXPECT_FALSE(platform::sdl::defaultResourceDir().empty());
 }
 

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/sdl/pictures.h"
 #include "tests/sdl/canvas.h"
 
 using namespace platform;
@@ -256,6 +257,34 @@ TEST_F(Render, UnreadableImageIsAPlaceholderToo) {
   img->y = 50;
   s.draw();
   EXPECT_PIXEL(s.at(38, 35), 255, 0, 255);  // a magenta square beside the cross
+}
+
+TEST_F(Render, APictureClaimingAHugeSizeIsTheDefaultPlaceholderAndIsNeverDecoded) {
+  {
+    // The signature and an IHDR chunk declaring 100000 x 100000 pixels, nothing more.
+    std::FILE* f = std::fopen(res.file("huge.png").c_str(), "wb");
+    const unsigned char head[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                  0, 0x01, 0x86, 0xa0, 0, 0x01, 0x86, 0xa0, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    std::fwrite(head, 1, sizeof head, f);
+    std::fclose(f);
+  }
+  auto img = s.rt.display.newImage("huge.png");  // at its own size
+  img->x = 100;
+  img->y = 100;
+  EXPECT_TRUE(img->missing());
+  EXPECT_EQ(img->width(), 64);
+  s.draw();
+  EXPECT_PIXEL(s.at(70, 72), 255, 0, 255);
+  EXPECT_PIXEL(s.at(60, 100), 0, 0, 0);  // nothing beyond the placeholder's 64 x 64
+  EXPECT_EQ(s.renderer.cachedTextures(), 0u);
+  int mentions = 0;
+  for (const std::string& line : s.rt.system.logLines())
+    if (line.find("huge.png") != std::string::npos && line.find("too large") != std::string::npos) mentions++;
+  EXPECT_EQ(mentions, 1);
+  // The window's decoder refuses it from its header as well.
+  std::string error;
+  EXPECT_EQ(platform::sdl::decodePicture(res.file("huge.png"), error), nullptr);
+  EXPECT_NE(error.find("100000"), std::string::npos) << error;
 }
 
 TEST_F(Render, TexturesAreKeptWhileUsedAndFreedAfter) {

@@ -439,5 +439,70 @@ TEST(BadResourceFiles, MissingEmptyOrCorruptPicturesSheetsAndSoundsAreLoggedOnce
   }
 }
 
+// A PNG of a few dozen bytes whose header declares w x h pixels, and no pixels at all.
+std::string pngClaiming(std::uint32_t w, std::uint32_t h) {
+  auto be = [](std::uint32_t v) {
+    return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
+  };
+  auto crc = [](const std::string& bytes) {
+    std::uint32_t c = 0xffffffffu;
+    for (unsigned char b : bytes) {
+      c ^= b;
+      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
+    }
+    return c ^ 0xffffffffu;
+  };
+  auto chunk = [&](const std::string& type, const std::string& data) {
+    return be(static_cast<std::uint32_t>(data.size())) + type + data + be(crc(type + data));
+  };
+  return std::string("\x89PNG\r\n\x1a\n", 8) + chunk("IHDR", be(w) + be(h) + std::string("\x08\x06\x00\x00\x00", 5)) +
+         chunk("IDAT", std::string("\x78\x9c\x03\x00\x00\x00\x00\x01", 8)) + chunk("IEND", "");
+}
+
+// A pause button whose file claims a gigantic size must not cover the board: it is refused with
+// one line naming it, drawn as the 64 x 64 placeholder, and the level is won as ever.
+TEST(BadResourceFiles, APictureClaimingAHugeSizeIsRefusedOnceAndTheLevelStaysWinnable) {
+  std::string pausePath, pauseFile;
+  {
+    StressRun probe("iphone");
+    probe.rt().scenes.gotoScene("Sea_level1");
+    probe.settle(1000);
+    ASSERT_NE(probe.currentLevel(), nullptr);
+    pausePath = probe.currentLevel()->pauseBtn()->path();
+    pauseFile = probe.currentLevel()->pauseBtn()->resolvedPath();
+  }
+  const struct { std::uint32_t w, h; } claims[] = {{100000, 100000}, {16384, 16384}, {8193, 16}};
+  for (const auto& claim : claims) {
+    SCOPED_TRACE(std::to_string(claim.w) + " x " + std::to_string(claim.h));
+    TempDir dir;
+    const std::string res = dir.file("resources");
+    copyTree(ZUMBELO_TEST_RESOURCES, res);
+    const std::string png = pngClaiming(claim.w, claim.h);
+    EXPECT_LT(png.size(), 80u);
+    writeAll(res + "/" + pauseFile, png);
+
+    StressRun run("iphone", 1, "", res);
+    run.rt().scenes.gotoScene("Sea_level1", "fade", 250);
+    run.settle(1000);
+    ASSERT_NE(run.currentLevel(), nullptr);
+    const auto& pause = run.currentLevel()->pauseBtn();
+    EXPECT_TRUE(pause->missing());
+    EXPECT_EQ(pause->width(), 64);
+    EXPECT_EQ(pause->height(), 64);
+    run.rt().scenes.gotoScene("menu", "fade", 250);
+    run.settle(1500);
+    winFirstLevel(run);
+    if (HasFatalFailure()) return;
+    int lines = 0;
+    for (const auto& l : run.rt().system.logLines())
+      if (l.find(pausePath) != std::string::npos) {
+        ++lines;
+        EXPECT_NE(l.find("too large"), std::string::npos) << l;
+        EXPECT_NE(l.find(std::to_string(claim.w)), std::string::npos) << l;
+      }
+    EXPECT_EQ(lines, 1);
+  }
+}
+
 }  // namespace
 }  // namespace zumbelo::stress

@@ -1,0 +1,129 @@
+// The zumbelo executable as a player starts it: a window closed by SIGTERM, and where its settings go.
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "tests/common/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+// The game as a child process with its standard error in a pipe; `env` entries are added.
+class Game {
+ public:
+  Game(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    int err[2];
+    if (::pipe(err) != 0) throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t fa;
+    posix_spawn_file_actions_init(&fa);
+    posix_spawn_file_actions_addopen(&fa, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_adddup2(&fa, err[1], 2);
+    posix_spawn_file_actions_addclose(&fa, err[0]);
+    std::vector<std::string> all = {ZUMBELO_EXECUTABLE};
+    all.insert(all.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& a : all) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> envs;
+    for (char** e = environ; *e; ++e) envs.emplace_back(*e);
+    envs.insert(envs.end(), env.begin(), env.end());
+    std::vector<char*> envp;
+    for (auto& e : envs) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const int rc = posix_spawn(&pid_, ZUMBELO_EXECUTABLE, &fa, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&fa);
+    ::close(err[1]);
+    err_ = err[0];
+    if (rc != 0) throw std::runtime_error("cannot start the game");
+  }
+  ~Game() {
+    if (pid_ > 0) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+    ::close(err_);
+  }
+  // Reads standard error until `text` has appeared (true) or it closed or 60 s passed (false).
+  bool waitFor(const std::string& text) {
+    for (int rounds = 0; rounds < 600 && stderr_.find(text) == std::string::npos; ++rounds) {
+      pollfd p{err_, POLLIN, 0};
+      if (::poll(&p, 1, 100) <= 0) continue;
+      char buf[4096];
+      const ssize_t n = ::read(err_, buf, sizeof buf);
+      if (n <= 0) break;
+      stderr_.append(buf, static_cast<std::size_t>(n));
+    }
+    return stderr_.find(text) != std::string::npos;
+  }
+  void signal(int sig) { ::kill(pid_, sig); }
+  // The exit status once it has ended, with the rest of its standard error read.
+  int wait() {
+    while (waitFor("\x01never")) {}
+    int status = 0;
+    ::waitpid(pid_, &status, 0);
+    pid_ = -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+  }
+  const std::string& stderrText() const { return stderr_; }
+
+ private:
+  pid_t pid_ = -1;
+  int err_ = -1;
+  std::string stderr_;
+};
+
+const std::vector<std::string> kDummyDrivers = {"SDL_VIDEODRIVER=dummy", "SDL_AUDIODRIVER=dummy"};
+
+// Closed by SIGTERM while its menu runs, the window's game ends through the application exit with
+// status 0; in the sanitizer build LeakSanitizer then checks that nothing of the game's leaks
+// (system libraries' process-lifetime caches are suppressed in tools/lsan.supp).
+TEST(WindowProcess, SigtermClosesTheWindowCleanlyWithNothingLeaked) {
+  zbtest::TempDir data("zb-window-data");
+  Game g({"--device", "ipad", "--data-dir", data.str(), "--resources", ZUMBELO_TEST_RESOURCES}, kDummyDrivers);
+  ASSERT_TRUE(g.waitFor("targetDevice")) << g.stderrText();
+  g.signal(SIGTERM);
+  EXPECT_EQ(g.wait(), 0) << g.stderrText();
+  EXPECT_EQ(g.stderrText().find("LeakSanitizer"), std::string::npos) << g.stderrText();
+}
+
+// $ZUMBELO_DATA_DIR names the settings folder headless as in a window; --data-dir wins over it.
+TEST(WindowProcess, TheDataFolderFromTheEnvironmentHoldsTheSettingsInBothFrontEndsAndTheOptionWins) {
+  struct Case { const char* name; bool window, optionGiven; };
+  const Case cases[] = {
+      {"headless", false, false},
+      {"headless with --data-dir", false, true},
+      {"window", true, false},
+  };
+  zbtest::TempDir scripts("zb-env-script");
+  const std::string script = scripts.newFile("menu.txt");
+  std::ofstream(script) << "advance 4000\n";  // past the splash: the menu opens the store
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zbtest::TempDir env("zb-env-data"), option("zb-option-data");
+    std::vector<std::string> args = {"--device", "ipad", "--resources", ZUMBELO_TEST_RESOURCES};
+    if (c.window) args.insert(args.end(), {"--run-for", "3500"});
+    else args.insert(args.end(), {"--headless", "--script", script});
+    if (c.optionGiven) args.insert(args.end(), {"--data-dir", option.file("chosen")});
+    std::vector<std::string> envs = kDummyDrivers;
+    envs.push_back("ZUMBELO_DATA_DIR=" + env.file("profile"));
+    Game g(args, envs);
+    EXPECT_EQ(g.wait(), 0) << g.stderrText();
+    const bool inEnv = std::filesystem::exists(env.file("profile/settings.db"));
+    const bool inOption = std::filesystem::exists(option.file("chosen/settings.db"));
+    EXPECT_EQ(inEnv, !c.optionGiven);
+    EXPECT_EQ(inOption, c.optionGiven);
+  }
+}
+
+}  // namespace
