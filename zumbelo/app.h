@@ -19,6 +19,7 @@ class App {
   Game& game() { return game_; }
 
  private:
+  // Every scene holds it and the runtime outlives the app: going, it unloads every scene first.
   Game game_;
 };
 
