@@ -9,13 +9,7 @@ namespace platform {
 namespace {
 
 using testing::World;
-
-TweenParams tween(std::int64_t time, std::optional<double> TweenParams::*field, double value) {
-  TweenParams p;
-  p.time = time;
-  p.*field = value;
-  return p;
-}
+using testing::tween;
 
 std::vector<const DisplayObject*> childrenOf(const Group& g) {
   std::vector<const DisplayObject*> v;

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,14 @@
 namespace platform::testing {
 
 using zbtest::TempDir;
+
+// A transition of one property to `value` over `time` ms.
+inline TweenParams tween(std::int64_t time, std::optional<double> TweenParams::*field, double value) {
+  TweenParams p;
+  p.time = time;
+  p.*field = value;
+  return p;
+}
 
 inline void writeBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
   std::ofstream out(path, std::ios::binary);

@@ -7,13 +7,7 @@ namespace platform {
 namespace {
 
 using testing::World;
-
-TweenParams tween(std::int64_t time, std::optional<double> TweenParams::*field, double value) {
-  TweenParams p;
-  p.time = time;
-  p.*field = value;
-  return p;
-}
+using testing::tween;
 
 TEST(Transitions, MoveLinearlyAfterTheirDelayAndCompleteOnce) {
   World w;
