@@ -2,6 +2,10 @@
 #include "zumbelo/cli.h"
 
 #include <charconv>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/system.h"
 
 namespace zumbelo {
 
@@ -28,6 +32,9 @@ const Preset kPresets[] = {
     {"android-phone", "Nexus 5", "Android", 1080, 1920},
     {"android-tablet", "Galaxy Tab", "Android", 1536, 2048},
 };
+
+// An argument quoted in an error: long enough to recognise, escaped, never a flood.
+std::string cutArg(const std::string& arg) { return platform::printable(arg, 40); }
 
 bool parsePixels(const std::string& s, int& w, int& h) {
   const auto x = s.find('x');
@@ -76,13 +83,13 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!value(o.script) || o.script.empty()) return fail("--script needs a file name or -");
     } else if (a == "--device") {
       if (!value(o.device)) return fail("--device needs a preset name");
-      if (!devicePreset(o.device)) return fail("unknown device preset: " + o.device);
+      if (!devicePreset(o.device)) return fail("unknown device preset: " + cutArg(o.device));
     } else if (a == "--model") {
       if (!value(model) || model.empty()) return fail("--model needs a name");
     } else if (a == "--pixels") {
       if (!value(pixels)) return fail("--pixels needs WIDTHxHEIGHT");
       int w = 0, h = 0;
-      if (!parsePixels(pixels, w, h)) return fail("--pixels needs WIDTHxHEIGHT, not " + pixels);
+      if (!parsePixels(pixels, w, h)) return fail("--pixels needs WIDTHxHEIGHT, not " + cutArg(pixels));
     } else if (a == "--data-dir") {
       if (!value(o.dataDir) || o.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (a == "--resources") {
@@ -92,7 +99,7 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       if (!value(s)) return fail("--seed needs a number");
       std::uint64_t n = 0;
       auto res = std::from_chars(s.data(), s.data() + s.size(), n);
-      if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return fail("--seed needs a whole number, not " + s);
+      if (res.ec != std::errc() || res.ptr != s.data() + s.size()) return fail("--seed needs a whole number, not " + cutArg(s));
       o.seed = n;
       o.seedGiven = true;
     } else if (a == "--run-for") {
@@ -101,12 +108,12 @@ ParsedCommandLine parseCommandLine(const std::vector<std::string>& args) {
       std::int64_t n = 0;
       auto res = std::from_chars(s.data(), s.data() + s.size(), n);
       if (res.ec != std::errc() || res.ptr != s.data() + s.size() || n <= 0)
-        return fail("--run-for needs a positive whole number, not " + s);
+        return fail("--run-for needs a positive whole number, not " + cutArg(s));
       o.runForMs = n;
     } else if (a == "--screenshot") {
       if (!value(o.screenshot) || o.screenshot.empty()) return fail("--screenshot needs a file name");
     } else {
-      return fail("unknown option: " + a);
+      return fail("unknown option: " + cutArg(a));
     }
   }
   if (model.empty() != pixels.empty()) return fail("--model and --pixels go together");
@@ -143,6 +150,28 @@ std::string usage(const std::string& program) {
          "  --seed N           seed of the random source\n"
          "  --run-for MS       close the window after MS milliseconds (smoke runs)\n"
          "  --screenshot FILE  save the last frame as a PNG file when the window closes\n";
+}
+
+std::string resourceFolderProblem(const std::string& dir) {
+  namespace fs = std::filesystem;
+  const std::string named = "the resources folder " + platform::printable(dir);
+  std::error_code ec;
+  if (!fs::exists(dir, ec)) return named + " does not exist";
+  if (!fs::is_directory(dir, ec)) return named + " is not a folder";
+  if (fs::is_empty(dir, ec)) return named + " is empty";
+  for (const char* folder : {"Theme", "Level", "PauseSceneImages", "Sound", "Sea", "Space", "Robot", "Toy", "Flower"})
+    if (!fs::is_directory(fs::path(dir) / folder, ec))
+      return named + " is not the game's: it has no " + folder + " folder";
+  return {};
+}
+
+std::string scriptFileProblem(const std::string& path) {
+  if (path.empty() || path == "-") return {};
+  const std::string named = "cannot read script " + platform::printable(path);
+  std::error_code ec;
+  if (std::filesystem::is_directory(path, ec)) return named + ": it is a folder";
+  if (!std::ifstream(path)) return named;
+  return {};
 }
 
 }  // namespace zumbelo

@@ -43,4 +43,13 @@ ParsedCommandLine parseCommandLine(int argc, const char* const* argv);  // argv[
 
 std::string usage(const std::string& program);
 
+// What is wrong with a folder given as the game's resources, in one line ("" when nothing is):
+// it must exist and hold the game's asset folders ("Theme", "Level", "PauseSceneImages",
+// "Sound" and one per theme). Checked at start, so that a wrong folder is one clear message
+// instead of a placeholder and a log line for every picture.
+std::string resourceFolderProblem(const std::string& dir);
+
+// What is wrong with a script file ("" when nothing is, or for "-", standard input).
+std::string scriptFileProblem(const std::string& path);
+
 }  // namespace zumbelo

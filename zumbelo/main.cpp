@@ -14,6 +14,10 @@
 
 namespace {
 
+std::string resourceDirOf(const zumbelo::CommandLine& cl) {
+  return cl.resourceDir.empty() ? platform::sdl::defaultResourceDir() : cl.resourceDir;
+}
+
 platform::RuntimeOptions runtimeOptions(const zumbelo::CommandLine& cl) {
   platform::RuntimeOptions opts;
   opts.screen = cl.screen;
@@ -25,7 +29,7 @@ platform::RuntimeOptions runtimeOptions(const zumbelo::CommandLine& cl) {
     std::error_code ec;
     std::filesystem::create_directories(opts.documentsDir, ec);
   }
-  opts.resourceDir = cl.resourceDir.empty() ? platform::sdl::defaultResourceDir() : cl.resourceDir;
+  opts.resourceDir = resourceDirOf(cl);
   opts.seed = cl.seedGiven ? cl.seed : std::random_device{}();
   return opts;
 }
@@ -33,12 +37,12 @@ platform::RuntimeOptions runtimeOptions(const zumbelo::CommandLine& cl) {
 int runHeadless(const zumbelo::CommandLine& cl) {
   std::ifstream file;
   std::istream* in = &std::cin;
+  if (const std::string problem = zumbelo::scriptFileProblem(cl.script); !problem.empty()) {
+    std::cerr << "zumbelo: " << problem << "\n";
+    return 2;
+  }
   if (!cl.script.empty() && cl.script != "-") {
     file.open(cl.script);
-    if (!file) {
-      std::cerr << "zumbelo: cannot read script " << cl.script << "\n";
-      return 2;
-    }
     in = &file;
   }
   // Without --data-dir the harness keeps the settings in a temporary folder of its own.
@@ -46,7 +50,12 @@ int runHeadless(const zumbelo::CommandLine& cl) {
   // The log goes to standard error and the script reads calls as it goes: keep no history.
   harness.keepHistory(false);
   zumbelo::App app(harness.rt());
-  return platform::runScript(harness, *in, std::cout, std::cerr);
+  const int status = platform::runScript(harness, *in, std::cout, std::cerr);
+  if (status == 0 && in->bad()) {
+    std::cerr << "zumbelo: reading the script failed\n";
+    return 2;
+  }
+  return status;
 }
 
 int runWindow(const zumbelo::CommandLine& cl) {
@@ -70,6 +79,10 @@ int main(int argc, char** argv) {
   if (parsed.options.help) {
     std::cout << zumbelo::usage(argv[0]);
     return 0;
+  }
+  if (const std::string problem = zumbelo::resourceFolderProblem(resourceDirOf(parsed.options)); !problem.empty()) {
+    std::cerr << "zumbelo: " << problem << "\n";
+    return 2;
   }
   return parsed.options.headless ? runHeadless(parsed.options) : runWindow(parsed.options);
 }

@@ -105,6 +105,26 @@ TEST_F(StartupRun, LogsAndStatusBar) {
   EXPECT_TRUE(run.harness.logContains("ratio\t1.5\t960\t640\t480\t320\tiPhone"));
 }
 
+// The model comes from outside (the command line): a newline or a tab in it cannot forge a log
+// line or a field of one.
+TEST(StartupLog, AModelWithControlCharactersIsLoggedEscaped) {
+  TempDir docs;
+  GameRun run(docs.str(), testing::screen("iPhone\nmemory warning received!\tx", 640, 960));
+  runStartup(run.game);
+  EXPECT_TRUE(run.harness.logContains("targetDevice\tiPhone\\nmemory warning received!\\tx"));
+  const std::string model = "\tiPhone\\nmemory warning received!\\tx";
+  int ratioLines = 0;
+  for (const auto& line : run.rt().system.logLines()) {
+    if (line.rfind("ratio\t", 0) == 0) {
+      ++ratioLines;
+      EXPECT_EQ(line.substr(line.size() - std::min(line.size(), model.size())), model) << line;
+    }
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_NE(line.rfind("memory warning", 0), 0u) << line;
+  }
+  EXPECT_EQ(ratioLines, 1);
+}
+
 TEST_F(StartupRun, SplashHoldsFor3000MsThenMenuWithoutTransition) {
   runStartup(run.game);
   run.harness.advance(2999);

@@ -85,6 +85,22 @@ TEST(ScriptTest, AnUnknownWordIsQuotedCutAndEscaped) {
   EXPECT_EQ(hostile.log.find("\x1b"), std::string::npos);
 }
 
+// What the program is pointed at is checked before it starts: one clear line and status 2, never a
+// silent success or a flood of missing pictures.
+TEST(ScriptTest, AFolderAsScriptOrAWrongResourcesFolderIsOneClearLine) {
+  TempDir dir, empty;
+  LaunchOptions folder{"iphone", dir.str(), {}};
+  folder.script = dir.str();
+  const ScriptRun asScript = runScript("", folder);
+  EXPECT_EQ(asScript.status, 2);
+  EXPECT_EQ(asScript.log, "zumbelo: cannot read script " + dir.str() + ": it is a folder\n");
+
+  const ScriptRun wrong = runScript("scene\nquit\n", {"iphone", dir.str(), {"--resources", empty.str()}});
+  EXPECT_EQ(wrong.status, 2);
+  EXPECT_EQ(wrong.log, "zumbelo: the resources folder " + empty.str() + " is empty\n");
+  EXPECT_TRUE(wrong.lines.empty());
+}
+
 TEST(ScriptTest, AGoodScriptFromAFileExitsZeroAndAnswersEachQueryOnce) {
   TempDir dir;
   const std::string path = dir.file("walk.txt");

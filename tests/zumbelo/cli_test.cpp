@@ -1,6 +1,10 @@
 // Command-line parsing shared by both front ends.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
+#include "tests/common/temp_dir.h"
 #include "zumbelo/cli.h"
 
 namespace zumbelo {
@@ -64,6 +68,50 @@ TEST(CommandLine, MistakesAreReported) {
     EXPECT_FALSE(r.ok) << args.front();
     EXPECT_FALSE(r.error.empty());
   }
+}
+
+// An argument quoted in an error is cut and escaped: the message stays one short line.
+TEST(CommandLine, ArgumentsQuotedInErrorsAreCutAndEscaped) {
+  auto r = parseCommandLine({std::string(10 << 20, 'x')});
+  ASSERT_FALSE(r.ok);
+  EXPECT_LT(r.error.size(), 100u);
+  EXPECT_NE(r.error.find("(10485760 bytes)"), std::string::npos) << r.error;
+  r = parseCommandLine({"--device", "ipad\nzumbelo: forged"});
+  ASSERT_FALSE(r.ok);
+  EXPECT_EQ(r.error, "unknown device preset: ipad\\nzumbelo: forged");
+}
+
+TEST(ResourceFolder, WhatIsWrongIsSaidInOneLine) {
+  namespace fs = std::filesystem;
+  zbtest::TempDir dir;
+  fs::create_directories(dir.file("empty"));
+  std::ofstream(dir.file("file")) << "x";
+  fs::create_directories(dir.file("other/Theme"));
+  std::ofstream(dir.file("other/readme.txt")) << "x";
+  struct Case {
+    std::string folder;
+    const char* problem;  // "" for none
+  };
+  const Case cases[] = {
+      {ZUMBELO_TEST_RESOURCES, ""},
+      {dir.file("missing"), "does not exist"},
+      {dir.file("file"), "is not a folder"},
+      {dir.file("empty"), "is empty"},
+      {dir.file("other"), "is not the game's: it has no Level folder"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string got = resourceFolderProblem(c.folder);
+    if (!*c.problem) {
+      EXPECT_EQ(got, "");
+      continue;
+    }
+    EXPECT_EQ(got, "the resources folder " + c.folder + " " + c.problem);
+  }
+  EXPECT_EQ(scriptFileProblem("-"), "");
+  EXPECT_EQ(scriptFileProblem(dir.file("empty")), "cannot read script " + dir.file("empty") + ": it is a folder");
+  EXPECT_EQ(scriptFileProblem(dir.file("missing")), "cannot read script " + dir.file("missing"));
+  EXPECT_EQ(scriptFileProblem(dir.file("file")), "");
 }
 
 }  // namespace
