@@ -90,6 +90,7 @@ void Settings::open() {
     // Playing on without a store beats refusing to start; the log says why nothing is kept.
     // The file is left as it is: the store never overwrites what it cannot read.
     state_ = State::Off;
+    kept_.clear();  // nothing can be written any more, so nothing reads as saved either
     fault(opened ? "settings store unusable, nothing will be kept" : "settings store not opened, nothing will be kept",
           rc, why);
   }
@@ -115,10 +116,9 @@ void Settings::waited(int code) {
 
 void Settings::close() {
   if (state_ == State::Closed) return;
-  if (!kept_.empty() && ready()) {
-    // The last chance: wait the whole time once more.
-    waited(SQLITE_OK);
-    writeKept();
+  if (!kept_.empty()) {
+    waited(SQLITE_OK);  // the last chance: wait the whole time once more
+    if (ready()) writeKept();
   }
   if (!kept_.empty())
     system_.log("settings store closed with " + std::to_string(kept_.size()) +

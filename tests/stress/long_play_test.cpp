@@ -190,7 +190,7 @@ std::size_t residentBytes() {
 // Thousands of visits with nothing kept for a reader, as the window's game runs: memory must not
 // grow with them. Every visit logs, calls the ad services and plays sounds; a history of those
 // kept for ever grew by kilobytes a visit.
-TEST(LongPlayMemory, ThousandsOfVisitsLeaveMemoryFlat) {
+TEST(LongPlayMemory, LevelVisitsLeaveHeapAndResidentMemoryFlat) {
   StressRun run("iphone");
   run.h.keepHistory(false);
   LongPlay play(run);
@@ -203,14 +203,20 @@ TEST(LongPlayMemory, ThousandsOfVisitsLeaveMemoryFlat) {
       ASSERT_EQ(play.stillHeld(), "");
     }
   };
-  // Ten rounds first: every level's pictures and sounds are met, and the allocator settles
-  // (what it holds still moves by some kilobytes over the first few hundred visits).
-  for (int i = 0; i < 10; ++i) {
+  // Rounds first until every level's pictures and sounds are met and what the program holds
+  // settles: it grows by some tens of kilobytes a round over the first seven rounds, then not
+  // at all. The sanitizer build, ten times slower, measures fewer rounds after those: its
+  // allocator counts live bytes exactly.
+#ifdef ZB_ADDRESS_SANITIZER
+  constexpr int kWarmRounds = 8, kRounds = 4;
+#else
+  constexpr int kWarmRounds = 10, kRounds = 30;
+#endif
+  for (int i = 0; i < kWarmRounds; ++i) {
     round();
     if (HasFatalFailure()) return;
   }
   const std::size_t heapBefore = heapInUse(), residentBefore = residentBytes();
-  constexpr int kRounds = 30;  // 750 visits
   for (int i = 0; i < kRounds; ++i) {
     round();
     if (HasFatalFailure()) return;
