@@ -17,6 +17,8 @@ class CallLog;
 // message: control characters escaped ("\n", "\t", "\x1b"), and anything longer than `limit`
 // bytes cut, with its full length named, so that no input can forge lines or flood the log.
 std::string printable(const std::string& text, std::size_t limit = 200);
+// The limit for a file or folder name: the longest path the system takes, shown whole.
+constexpr std::size_t kLongestPath = 4096;
 
 struct LocalTime {
   int hour = 12, minute = 0, second = 0;

@@ -47,7 +47,7 @@ int kindOf(int code) { return passing(code) ? SQLITE_BUSY : code & 0xff; }
 }  // namespace
 
 Settings::Settings(platform::System& system) : system_(system) {
-  system_.log("settings store: " + platform::printable(system_.pathForFile("settings.db", true)));
+  system_.log("settings store: " + platform::printable(system_.pathForFile("settings.db", true), platform::kLongestPath));
   open();
   // The in-memory table starts afresh each run, whether or not the file could be opened.
   memory_["numPlayers"] = 2.0;

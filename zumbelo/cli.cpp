@@ -154,7 +154,7 @@ std::string usage(const std::string& program) {
 
 std::string resourceFolderProblem(const std::string& dir) {
   namespace fs = std::filesystem;
-  const std::string named = "the resources folder " + platform::printable(dir);
+  const std::string named = "the resources folder " + platform::printable(dir, platform::kLongestPath);
   std::error_code ec;
   if (!fs::exists(dir, ec)) return named + " does not exist";
   if (!fs::is_directory(dir, ec)) return named + " is not a folder";
@@ -167,7 +167,7 @@ std::string resourceFolderProblem(const std::string& dir) {
 
 std::string scriptFileProblem(const std::string& path) {
   if (path.empty() || path == "-") return {};
-  const std::string named = "cannot read script " + platform::printable(path);
+  const std::string named = "cannot read script " + platform::printable(path, platform::kLongestPath);
   std::error_code ec;
   if (std::filesystem::is_directory(path, ec)) return named + ": it is a folder";
   if (!std::ifstream(path)) return named;
