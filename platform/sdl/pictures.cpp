@@ -90,19 +90,37 @@ AtlasLayout packRects(const std::vector<SDL_Rect>& rects) {
   return out;
 }
 
-SheetDecoder::SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects)
-    : path_(std::move(fullPath)), rects_(std::move(rects)), handed_(rects_.size(), false) {
+SheetDecoder::SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects, int ahead)
+    : path_(std::move(fullPath)), rects_(std::move(rects)), handed_(rects_.size(), false), ahead_(ahead) {
   worker_ = std::thread([this] { run(); });
 }
 
 SheetDecoder::~SheetDecoder() {
+  {
+    std::lock_guard<std::mutex> lock(m_);
+    stop_ = true;
+    cv_.notify_all();
+  }
   if (worker_.joinable()) worker_.join();
 }
 
 void SheetDecoder::finish(int index, SurfacePtr pixels) {
   std::lock_guard<std::mutex> lock(m_);
   finished_.push_back({index, std::move(pixels)});
+  ++held_;
   cv_.notify_all();
+}
+
+void SheetDecoder::release() {
+  std::lock_guard<std::mutex> lock(m_);
+  if (held_ > 0) --held_;
+  cv_.notify_all();
+}
+
+bool SheetDecoder::mayRead() {
+  std::unique_lock<std::mutex> lock(m_);
+  cv_.wait(lock, [&] { return stop_ || ahead_ <= 0 || held_ < ahead_ || waited_ >= 0; });
+  return !stop_;
 }
 
 std::vector<SheetDecoder::Piece> SheetDecoder::takeFinished() {
@@ -115,12 +133,15 @@ std::vector<SheetDecoder::Piece> SheetDecoder::takeFinished() {
 
 void SheetDecoder::waitFor(int index) {
   std::unique_lock<std::mutex> lock(m_);
+  waited_ = index;
+  cv_.notify_all();
   cv_.wait(lock, [&] {
     if (ended_ || handed_[static_cast<std::size_t>(index)]) return true;
     for (const Piece& p : finished_)
       if (p.index == index) return true;
     return false;
   });
+  waited_ = -1;
 }
 
 bool SheetDecoder::ended() {
@@ -205,6 +226,10 @@ void SheetDecoder::run() {
         row.resize(static_cast<std::size_t>(w) * 4);
         // The rows each rectangle spans, in the file (parts outside the file stay transparent).
         for (png_uint_32 y = 0; y < h; ++y) {
+          if (!mayRead()) {
+            err = "stopped";
+            break;
+          }
           png_read_row(r.png, row.data(), nullptr);
           const int iy = static_cast<int>(y);
           for (std::size_t i = 0; i < rects_.size(); ++i) {

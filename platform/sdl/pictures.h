@@ -27,10 +27,12 @@ AtlasLayout packRects(const std::vector<SDL_Rect>& rects);
 
 // Decodes the given rectangles of an image sheet on a worker thread, row by row, never holding
 // the whole sheet: each rectangle's pixels are handed over as soon as its last row is read, so
-// the first frames of an animation can be shown while the rest is still decoding.
+// the first frames of an animation can be shown while the rest is still decoding. With `ahead`
+// above 0 it stops reading once that many pieces are held and not yet released (an animation
+// that plays once lets go of its frames as it passes them), unless a piece is waited for.
 class SheetDecoder {
  public:
-  SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects);
+  SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects, int ahead = 0);
   ~SheetDecoder();
   SheetDecoder(const SheetDecoder&) = delete;
   SheetDecoder& operator=(const SheetDecoder&) = delete;
@@ -43,6 +45,8 @@ class SheetDecoder {
   std::vector<Piece> takeFinished();
   // Waits until piece `index` is finished (or taken before), or the decoding ended without it.
   void waitFor(int index);
+  // A piece handed over is no longer held: the decoder may read further.
+  void release();
   // Decoding has ended (every piece handed over, or the file failed).
   bool ended();
   std::string error();
@@ -50,6 +54,7 @@ class SheetDecoder {
  private:
   void run();
   void finish(int index, SurfacePtr pixels);
+  bool mayRead();  // false: stop, the decoder is being destroyed
   std::string path_;
   std::vector<SDL_Rect> rects_;
   std::mutex m_;
@@ -57,6 +62,8 @@ class SheetDecoder {
   std::vector<Piece> finished_;
   std::vector<bool> handed_;
   bool ended_ = false;
+  bool stop_ = false;
+  int ahead_ = 0, held_ = 0, waited_ = -1;
   std::string error_;
   std::thread worker_;
 };

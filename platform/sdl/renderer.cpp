@@ -112,8 +112,13 @@ std::size_t Renderer::texturePixels() const {
   std::size_t n = 0;
   for (const auto* cache : {&textures_, &texts_})
     for (const auto& [k, t] : *cache) {
-      if (t.tex) n += static_cast<std::size_t>(t.w) * t.h;
-      for (const Copy& c : t.copies) n += static_cast<std::size_t>(c.w) * c.h;
+      auto add = [&](const Tex& one) {
+        if (one.tex) n += static_cast<std::size_t>(one.w) * one.h;
+        for (const Copy& c : one.copies) n += static_cast<std::size_t>(c.w) * c.h;
+      };
+      add(t);
+      if (t.atlas)
+        for (const Tex& p : t.atlas->pieces) add(p);
     }
   return n;
 }
@@ -144,9 +149,24 @@ void Renderer::record(Runtime& rt) {
              static_cast<int>(std::lround(d.screen().pixelWidth * fit_.scale)),
              static_cast<int>(std::lround(d.screen().pixelHeight * fit_.scale))};
   if (GroupRef stage = d.stage()) {
+    // Sheets new in this frame start decoding before anything else is drawn, so that their
+    // worker runs while the frame's other pictures are decoded.
+    startSheets(rt, *stage);
     Xform root;
     walk(rt, *stage, root);
   }
+  // Sprites whose frames were still decoding: drawn now into the places kept for them.
+  for (const Pending& p : pending_) {
+    const std::size_t before = ops_.size();
+    drawSprite(rt, *p.sprite, p.x, true);
+    if (ops_.size() == before + 1) {
+      ops_[p.op] = ops_.back();
+      opTextures_[p.op] = opTextures_.back();
+    }
+    ops_.resize(before);
+    opTextures_.resize(before);
+  }
+  pending_.clear();
   drawAlert(rt);
 }
 
@@ -225,6 +245,14 @@ void Renderer::run(const DrawOp& op, SDL_Texture* tex) {
 }
 
 void Renderer::releaseUnused() {
+  for (const auto& [key, index] : passed_) {
+    auto it = textures_.find(key);
+    if (it == textures_.end() || !it->second.atlas) continue;
+    Atlas& a = *it->second.atlas;
+    a.pieces[index] = Tex{};
+    if (a.decoder) a.decoder->release();
+  }
+  passed_.clear();
   // Free what no object refers to any more (hidden objects keep theirs).
   for (auto* cache : {&textures_, &texts_}) {
     for (auto it = cache->begin(); it != cache->end();) {
@@ -235,9 +263,14 @@ void Renderer::releaseUnused() {
         if (sheet) giveBackFreedMemory();
         continue;
       }
-      // Copies at a size no longer drawn (the end of a zoom) go too.
-      t.copies.erase(std::remove_if(t.copies.begin(), t.copies.end(), [&](const Copy& c) { return c.used != frame_; }),
-                     t.copies.end());
+      // Copies at a size no longer drawn (the end of a zoom, a sheet's frame gone by) go too.
+      auto drop = [&](Tex& one) {
+        one.copies.erase(std::remove_if(one.copies.begin(), one.copies.end(), [&](const Copy& c) { return c.used != frame_; }),
+                         one.copies.end());
+      };
+      drop(t);
+      if (t.atlas)
+        for (Tex& p : t.atlas->pieces) drop(p);
       ++it;
     }
   }
@@ -471,65 +504,120 @@ Renderer::Tex* Renderer::texture(Runtime& rt, const std::string& path) {
   return it->second.tex ? &it->second : nullptr;
 }
 
-Renderer::Tex* Renderer::sheetTexture(Runtime& rt, const ImageSheet& sheet, int frame, SDL_Rect& slot) {
+Renderer::Tex& Renderer::atlasFor(Runtime& rt, const ImageSheet& sheet, bool playsOnce) {
   const std::string& path = sheet.resolvedPath.empty() ? sheet.path : sheet.resolvedPath;
   const std::string full = fullPath(rt, path);
   const std::string key = sheetKey(full, sheet);
   auto it = textures_.find(key);
   if (it == textures_.end()) {
-    // Only the rectangles the frame table uses are kept, packed tight; a worker decodes them.
-    std::vector<SDL_Rect> rects;
-    for (int f = 1; f <= sheet.frameCount(); ++f) rects.push_back(fileRect(sheet, f));
-    const AtlasLayout layout = packRects(rects);
-    Tex t;
-    if (SDL_Texture* tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                             std::max(1, layout.width), std::max(1, layout.height))) {
-      t = makeTex(tex, layout.width, layout.height);
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-      auto atlas = std::make_unique<Atlas>();
-      // Unique rectangles become the decoder's pieces; frames that repeat one share its slot.
-      std::vector<SDL_Rect> pieces;
-      for (std::size_t f = 0; f < rects.size(); ++f) {
-        int slotIndex = -1;
-        for (std::size_t s = 0; s < atlas->slots.size(); ++s)
-          if (atlas->slots[s].x == layout.places[f].x && atlas->slots[s].y == layout.places[f].y) slotIndex = static_cast<int>(s);
-        if (slotIndex < 0) {
-          slotIndex = static_cast<int>(atlas->slots.size());
-          atlas->slots.push_back(layout.places[f]);
-          pieces.push_back(rects[f]);
-        }
-        atlas->slotOfFrame.push_back(slotIndex);
+    // Only the rectangles the frame table uses are kept; frames that repeat one share it.
+    auto atlas = std::make_unique<Atlas>();
+    std::vector<SDL_Rect> pieces;
+    for (int f = 1; f <= sheet.frameCount(); ++f) {
+      const SDL_Rect r = fileRect(sheet, f);
+      int index = -1;
+      for (std::size_t p = 0; p < pieces.size(); ++p)
+        if (pieces[p].x == r.x && pieces[p].y == r.y && pieces[p].w == r.w && pieces[p].h == r.h) index = static_cast<int>(p);
+      if (index < 0) {
+        index = static_cast<int>(pieces.size());
+        pieces.push_back(r);
       }
-      atlas->uploaded.assign(atlas->slots.size(), false);
-      atlas->decoder = std::make_unique<SheetDecoder>(full, std::move(pieces));
-      t.atlas = std::move(atlas);
+      atlas->pieceOfFrame.push_back(index);
     }
+    atlas->pieces.resize(pieces.size());
+    atlas->arrived.assign(pieces.size(), false);
+    atlas->released.assign(pieces.size(), false);
+    // Once through, a few frames ahead are enough; a looping sprite keeps all of them.
+    atlas->decoder = std::make_unique<SheetDecoder>(full, std::move(pieces), playsOnce ? 6 : 0);
+    Tex t;
+    t.serial = nextSerial_++;
+    t.atlas = std::move(atlas);
     it = textures_.emplace(key, std::move(t)).first;
   }
-  Tex& t = it->second;
-  t.used = frame_;
-  if (!t.tex || !t.atlas || frame < 1 || frame > static_cast<int>(t.atlas->slotOfFrame.size())) return nullptr;
-  Atlas& a = *t.atlas;
-  const int want = a.slotOfFrame[static_cast<std::size_t>(frame - 1)];
+  it->second.used = frame_;
+  return it->second;
+}
+
+void Renderer::startSheets(Runtime& rt, const DisplayObject& o) {
+  if (o.isRemoved() || !o.isVisible) return;
+  if (o.kind() == Kind::Sprite) {
+    const auto& sp = static_cast<const Sprite&>(o);
+    if (sp.sheet() && !sp.sheet()->missing) atlasFor(rt, *sp.sheet(), sp.sequence().loopCount > 0);
+    return;
+  }
+  if (o.kind() == Kind::Group || o.kind() == Kind::Button || o.kind() == Kind::Switch)
+    for (const DisplayRef& c : static_cast<const Group&>(o).children())
+      if (c) startSheets(rt, *c);
+}
+
+void Renderer::takePieces(Atlas& a) {
+  if (!a.decoder) return;
+  for (SheetDecoder::Piece& p : a.decoder->takeFinished()) {
+    const std::size_t i = static_cast<std::size_t>(p.index);
+    if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, p.pixels.get())) {
+      a.pieces[i] = makeTex(tex, p.pixels->w, p.pixels->h);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+    a.arrived[i] = true;
+  }
+}
+
+bool Renderer::frameArrived(Runtime& rt, const Sprite& sp, int frame) {
+  Tex& t = atlasFor(rt, *sp.sheet(), sp.sequence().loopCount > 0);
+  if (!t.atlas || !t.atlas->decoder || frame < 1 || frame > static_cast<int>(t.atlas->pieceOfFrame.size())) return true;
+  takePieces(*t.atlas);
+  const std::size_t want = static_cast<std::size_t>(t.atlas->pieceOfFrame[static_cast<std::size_t>(frame - 1)]);
+  return t.atlas->arrived[want] || t.atlas->released[want] || t.atlas->decoder->ended();
+}
+
+Renderer::Tex* Renderer::sheetFrame(Runtime& rt, const Sprite& sp, int frame) {
+  const ImageSheet& sheet = *sp.sheet();
+  const std::string& path = sheet.resolvedPath.empty() ? sheet.path : sheet.resolvedPath;
+  const bool playsOnce = sp.sequence().loopCount > 0;
+  Tex* t = &atlasFor(rt, sheet, playsOnce);
+  if (!t->atlas || frame < 1 || frame > static_cast<int>(t->atlas->pieceOfFrame.size())) return nullptr;
+  const std::size_t want = static_cast<std::size_t>(t->atlas->pieceOfFrame[static_cast<std::size_t>(frame - 1)]);
+  if (t->atlas->released[want]) {
+    // Shown again after it was let go (the animation started over): decode the sheet anew.
+    textures_.erase(sheetKey(fullPath(rt, path), sheet));
+    t = &atlasFor(rt, sheet, playsOnce);
+  }
+  Atlas& a = *t->atlas;
+  auto takeArrived = [&] { takePieces(a); };
   if (a.decoder) {
     // Frames come in as their rows are read: take what is there, wait only for the one shown now.
-    if (!a.uploaded[static_cast<std::size_t>(want)]) a.decoder->waitFor(want);
-    for (SheetDecoder::Piece& p : a.decoder->takeFinished()) {
-      const SDL_Rect& place = a.slots[static_cast<std::size_t>(p.index)];
-      SDL_UpdateTexture(t.tex.get(), &place, p.pixels->pixels, p.pixels->pitch);
-      a.uploaded[static_cast<std::size_t>(p.index)] = true;
+    takeArrived();
+    if (!a.arrived[want]) {
+      a.decoder->waitFor(static_cast<int>(want));
+      takeArrived();
     }
-    if (a.decoder->ended()) {
-      a.decoder->takeFinished();
-      const std::string error = a.decoder->error();
-      if (!error.empty()) logOnce(rt, full, "image missing: " + path + " (cannot decode it: " + error + "), drawn as a placeholder");
+    if (a.decoder->ended() && std::find(a.arrived.begin(), a.arrived.end(), false) == a.arrived.end()) {
       a.decoder.reset();
       giveBackFreedMemory();
+    } else if (a.decoder->ended()) {
+      takeArrived();
+      const std::string error = a.decoder->error();
+      if (!error.empty())
+        logOnce(rt, fullPath(rt, path), "image missing: " + path + " (cannot decode it: " + error + "), drawn as a placeholder");
     }
   }
-  if (!a.uploaded[static_cast<std::size_t>(want)]) return nullptr;
-  slot = a.slots[static_cast<std::size_t>(want)];
-  return &t;
+  if (playsOnce) {
+    // The frames still to come are those from this one to the sequence's end: let go of the rest.
+    const SpriteSequence& q = sp.sequence();
+    std::vector<bool> needed(a.pieces.size(), false);
+    for (int f = std::max(frame, q.start); f <= std::min(q.start + q.count - 1, sheet.frameCount()); ++f)
+      needed[static_cast<std::size_t>(a.pieceOfFrame[static_cast<std::size_t>(f - 1)])] = true;
+    needed[want] = true;
+    // (After this frame is drawn: an earlier object of this frame may still draw from one.)
+    for (std::size_t i = 0; i < a.pieces.size(); ++i)
+      if (!needed[i] && a.arrived[i] && !a.released[i]) {
+        a.released[i] = true;
+        passed_.push_back({sheetKey(fullPath(rt, path), sheet), i});
+      }
+  }
+  Tex& piece = a.pieces[want];
+  piece.used = frame_;
+  return piece.tex ? &piece : nullptr;
 }
 
 Renderer::Tex* Renderer::textTexture(const std::string& text, const std::string& font, int px, int wrap) {
@@ -649,7 +737,7 @@ void Renderer::drawRect(const Rect& r, const Xform& x) {
   opTextures_.push_back(nullptr);
 }
 
-void Renderer::drawSprite(Runtime& rt, const Sprite& s, const Xform& x) {
+void Renderer::drawSprite(Runtime& rt, const Sprite& s, const Xform& x, bool waitNow) {
   const ImageSheetRef& sheet = s.sheet();
   if (!sheet) return;
   if (s.isPlaying()) animating_ = true;
@@ -663,13 +751,20 @@ void Renderer::drawSprite(Runtime& rt, const Sprite& s, const Xform& x) {
   toOutput(x, -boxW / 2, -boxH / 2, boxW / 2, boxH / 2, box, fx, fy);
   const double lx0 = -boxW / 2 + place.x, ly0 = -boxH / 2 + place.y;
   toOutput(x, lx0, ly0, lx0 + place.width, ly0 + place.height, dst, fx, fy);
-  SDL_Rect slot{};
-  Tex* t = sheet->missing ? nullptr : sheetTexture(rt, *sheet, frame, slot);
+  if (!sheet->missing && !waitNow && !frameArrived(rt, s, frame)) {
+    // Its frame is still being decoded: its place in the frame is kept, and it is drawn there once
+    // the rest of the frame is written down, so the decoding runs meanwhile.
+    pending_.push_back({ops_.size(), &s, x});
+    ops_.emplace_back();
+    opTextures_.push_back(nullptr);
+    return;
+  }
+  Tex* t = sheet->missing ? nullptr : sheetFrame(rt, s, frame);
   if (!t) {
     placeholder(box, x.alpha);
     return;
   }
-  blit(*t, &slot, dst, fx, fy, x.alpha);
+  blit(*t, nullptr, dst, fx, fy, x.alpha);
 }
 
 void Renderer::drawAlert(Runtime& rt) {

@@ -74,11 +74,13 @@ class Renderer {
     std::uint64_t serial = 0;
     std::uint64_t used = 0;
   };
-  // A sheet keeps only the rectangles its frames use, packed; they arrive from a worker thread.
+  struct Tex;
+  // A sheet keeps only the rectangles its frames use, one texture each, decoded on a worker
+  // thread; an animation that plays once lets go of each rectangle once it is past it.
   struct Atlas {
-    std::vector<int> slotOfFrame;   // 1-based frame -> slot
-    std::vector<SDL_Rect> slots;    // in the packed texture
-    std::vector<bool> uploaded;
+    std::vector<int> pieceOfFrame;  // 1-based frame -> piece
+    std::vector<Tex> pieces;        // empty before it arrives and after it is let go
+    std::vector<bool> arrived, released;
     std::unique_ptr<SheetDecoder> decoder;
     Atlas();
     ~Atlas();
@@ -112,7 +114,8 @@ class Renderer {
   void drawImage(Runtime& rt, const Image& img, const Xform& x);
   void drawText(const Text& t, const Xform& x);
   void drawRect(const Rect& r, const Xform& x);
-  void drawSprite(Runtime& rt, const Sprite& s, const Xform& x);
+  // `waitNow`: draw it even if its frame has to be waited for.
+  void drawSprite(Runtime& rt, const Sprite& s, const Xform& x, bool waitNow = false);
   void drawAlert(Runtime& rt);
 
   // Output rectangle of a local rectangle around the object's reference point.
@@ -125,7 +128,12 @@ class Renderer {
   Copy* copyOf(Tex& t, const SDL_Rect& src, int w, int h, std::uint8_t flip);
   void placeholder(const BoxRect& dst, double alpha);
   Tex* texture(Runtime& rt, const std::string& path);  // null: missing or unreadable
-  Tex* sheetTexture(Runtime& rt, const ImageSheet& sheet, int frame, SDL_Rect& slot);
+  // Made, and its decoding started, once; `playsOnce`: the sprite's frames are let go as it passes them.
+  Tex& atlasFor(Runtime& rt, const ImageSheet& sheet, bool playsOnce);
+  void startSheets(Runtime& rt, const DisplayObject& o);
+  Tex* sheetFrame(Runtime& rt, const Sprite& s, int frame);
+  bool frameArrived(Runtime& rt, const Sprite& s, int frame);  // without waiting
+  void takePieces(Atlas& a);
   void markUsed(Runtime& rt, const std::string& key);
   Tex* textTexture(const std::string& text, const std::string& font, int px, int wrap);
   Tex* roundedMask(int w, int h, double radius);  // a rounded rectangle's coverage, white
@@ -150,6 +158,13 @@ class Renderer {
   std::unordered_map<std::string, Tex> textures_;  // by full path; a null texture: failed to load
   std::unordered_map<std::string, Tex> texts_;
   std::unordered_set<std::string> logged_;
+  std::vector<std::pair<std::string, std::size_t>> passed_;
+  struct Pending {
+    std::size_t op;
+    const Sprite* sprite;
+    Xform x;
+  };
+  std::vector<Pending> pending_;  // sprites drawn at the end of the walk, into kept places  // sheet pieces to let go after this frame
   int alertId_ = 0;
   std::vector<ButtonRect> alertButtons_;
 };

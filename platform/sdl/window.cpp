@@ -205,12 +205,6 @@ struct Session {
   std::string lastScene;
 };
 
-// The environment's choice of renderer: ZUMBELO_RENDERER=gpu asks for the accelerated one.
-bool gpuWanted() {
-  const char* v = std::getenv("ZUMBELO_RENDERER");
-  return v && std::string(v) == "gpu";
-}
-
 // SDL, the window and the runtime; the game booted and its first frame (the splash) shown before
 // the sound device opens, which can take longer than everything else together.
 std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<void(Runtime&)>& boot,
@@ -225,7 +219,7 @@ std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<
   if (opts.resourceDir.empty()) opts.resourceDir = defaultResourceDir();
   if (opts.documentsDir.empty()) opts.documentsDir = defaultDocumentsDir();
   std::string error;
-  auto output = WindowOutput::open(wo.title, opts.screen.pixelWidth, opts.screen.pixelHeight, gpuWanted(), error);
+  auto output = WindowOutput::open(wo.title, opts.screen.pixelWidth, opts.screen.pixelHeight, gpuChoiceFromEnvironment(), error);
   if (!output) {
     std::fprintf(stderr, "zumbelo: %s\n", error.c_str());
     SDL_Quit();

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
@@ -19,6 +20,14 @@ bool softwareRasteriser(const std::string& glRenderer) {
   return s.empty();
 }
 
+GpuChoice gpuChoiceFromEnvironment() {
+  const char* v = std::getenv("ZUMBELO_RENDERER");
+  const std::string choice = v ? v : "";
+  if (choice == "gpu") return GpuChoice::IfReal;
+  if (choice == "opengl") return GpuChoice::Always;
+  return GpuChoice::Never;
+}
+
 namespace {
 
 // The GL_RENDERER string of the current GL context (the accelerated renderer makes its own current).
@@ -32,8 +41,9 @@ std::string glRendererName() {
 
 }  // namespace
 
-std::unique_ptr<WindowOutput> WindowOutput::open(const std::string& title, int deviceW, int deviceH, bool wantGpu,
+std::unique_ptr<WindowOutput> WindowOutput::open(const std::string& title, int deviceW, int deviceH, GpuChoice gpu,
                                                  std::string& error) {
+  const bool wantGpu = gpu != GpuChoice::Never;
   std::unique_ptr<WindowOutput> out(new WindowOutput());
 #ifdef __GLIBC__
   // Pictures of megabytes come and go with every screen. By default the C library raises its
@@ -62,14 +72,14 @@ std::unique_ptr<WindowOutput> WindowOutput::open(const std::string& title, int d
     out->renderer_.reset(SDL_CreateRenderer(out->window_.get(), -1, SDL_RENDERER_ACCELERATED));
     SDL_RendererInfo info{};
     if (out->renderer_ && SDL_GetRendererInfo(out->renderer_.get(), &info) == 0) {
-      const std::string gpu = glRendererName();
-      if (!softwareRasteriser(gpu)) {
+      const std::string device = glRendererName();
+      if (gpu == GpuChoice::Always || !softwareRasteriser(device)) {
         out->compositor_ = false;
-        out->description_ = std::string(info.name ? info.name : "accelerated") + " on " + gpu;
+        out->description_ = std::string(info.name ? info.name : "accelerated") + " on " + device;
         return out;
       }
       // A software rasteriser behind GL costs more than the compositor and draws no better.
-      out->description_ = "software compositor (the GPU renderer is " + gpu + ")";
+      out->description_ = "software compositor (the accelerated renderer is " + device + ")";
     }
     out->renderer_.reset();
   }

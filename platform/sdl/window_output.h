@@ -16,12 +16,18 @@ namespace platform::sdl {
 // True when a GL renderer string names a software rasteriser (llvmpipe, softpipe, swrast...).
 bool softwareRasteriser(const std::string& glRenderer);
 
+// Whether to draw with the accelerated renderer: never (the default), where its own report names a
+// real GPU, or always (to compare it with the compositor).
+enum class GpuChoice { Never, IfReal, Always };
+// The player's choice: ZUMBELO_RENDERER=gpu (where it is real) or =opengl (always); else never.
+GpuChoice gpuChoiceFromEnvironment();
+
 class WindowOutput {
  public:
-  // The window at the device's aspect, fitted to the desktop, created once. `wantGpu`: draw with
-  // the accelerated renderer when its own report names a real GPU; otherwise, and by default,
-  // the software compositor draws into the window's surface. Null with `error` set on failure.
-  static std::unique_ptr<WindowOutput> open(const std::string& title, int deviceW, int deviceH, bool wantGpu,
+  // The window at the device's aspect, fitted to the desktop, created once, drawn by the software
+  // compositor into the window's surface unless `gpu` picks the accelerated renderer. Null with
+  // `error` set on failure.
+  static std::unique_ptr<WindowOutput> open(const std::string& title, int deviceW, int deviceH, GpuChoice gpu,
                                             std::string& error);
   ~WindowOutput();
   WindowOutput(const WindowOutput&) = delete;

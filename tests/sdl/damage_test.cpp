@@ -19,8 +19,8 @@ class DamageVsWhole : public ::testing::Test {
   void SetUp() override {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
     std::string error;
-    damaged = sdl::WindowOutput::open("damage", 640, 960, false, error);
-    whole = sdl::WindowOutput::open("whole", 640, 960, false, error);
+    damaged = sdl::WindowOutput::open("damage", 640, 960, sdl::GpuChoice::Never, error);
+    whole = sdl::WindowOutput::open("whole", 640, 960, sdl::GpuChoice::Never, error);
     ASSERT_TRUE(damaged && whole) << error;
     ASSERT_TRUE(damaged->compositor());
     backend = std::make_unique<sdl::SdlBackend>(res.str(), false);
