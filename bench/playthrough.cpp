@@ -1,18 +1,21 @@
 // zb_playthrough: the game on the SDL backend from launch to the last level won, every step drawn, with its costs.
 //
-// Usage: zb_playthrough [--device PRESET] [--window] [--gpu] [--step MS] [--t0-ns NS] [--no-play]
+// Usage: zb_playthrough [--device PRESET] [--window] [--step MS] [--t0-ns NS] [--no-play]
 //   --window   draw into a real window as the game does (the software compositor presenting what
 //              changed; the sound device opened after the first frame) instead of an off-screen
 //              software surface at the content size redrawn whole
-//   --gpu      in the window, the accelerated renderer when it reports a real GPU (ZUMBELO_RENDERER=gpu)
 //   --step MS  game time between two drawn frames (16: a window at 60 frames a second)
 //   --t0-ns    the launch time on CLOCK_REALTIME (`date +%s%N` just before starting this), so the
 //              start-up figure counts loading the program too; default: when main began
 //   --no-play  stop at the menu: the start-up figures alone
+//   --hold SCENE --for MS   instead: the game's own window loop (platform::sdl::runWindowed), the
+//              scene entered once the splash has gone, closed after MS milliseconds; for CPU
+//              figures sampled from outside (tools/measure.sh). Prints "hold_scene_entered" then.
 // Prints one "name: value" line per figure: start-up to the splash's first frame, the splash's
 // end to the menu's first frame, the play-through's wall time and frames, the longest frame (the
 // game's work for one step plus its drawing and presenting), threads, peak resident memory.
-// The sound device is the one SDL picks unless SDL_AUDIODRIVER says otherwise.
+// The sound device is the one SDL picks unless SDL_AUDIODRIVER says otherwise; the window's
+// renderer is the game's choice (ZUMBELO_RENDERER, see platform/sdl/window_output.h).
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -27,7 +30,9 @@
 #include "app/startup.h"
 #include "bench/player.h"
 #include "bench/sdl_game.h"
+#include "platform/sdl/window.h"
 #include "platform/sdl/window_output.h"
+#include "tests/common/temp_dir.h"
 
 namespace {
 
@@ -51,8 +56,31 @@ int threadCount() {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: zb_playthrough [--device PRESET] [--window] [--gpu] [--step MS] [--t0-ns NS] [--no-play]\n");
+  std::fprintf(stderr, "usage: zb_playthrough [--device PRESET] [--window] [--step MS] [--t0-ns NS] [--no-play]\n"
+               "       zb_playthrough [--device PRESET] --hold SCENE --for MS\n");
   return 2;
+}
+
+// The real window loop on the game, in `scene` from the splash's end until `forMs` have passed.
+int hold(const std::string& preset, const std::string& scene, std::int64_t forMs) {
+  zbtest::TempDir docs("zb-bench-docs");
+  platform::RuntimeOptions opts = zumbelo::bench::runtimeOptions(preset, docs.str());
+  std::unique_ptr<zumbelo::App> app;
+  platform::sdl::WindowOptions window;
+  window.runForMs = forMs;
+  window.shutdown = [&] { app.reset(); };
+  return platform::sdl::runWindowed(
+      opts,
+      [&](platform::Runtime& rt) {
+        app = std::make_unique<zumbelo::App>(rt);
+        if (scene == "menu") return;
+        rt.timers.performWithDelay(zumbelo::kSplashMs + 500, [&rt, scene] {
+          rt.scenes.gotoScene(scene);
+          std::printf("hold_scene_entered: %s\n", scene.c_str());
+          std::fflush(stdout);
+        });
+      },
+      window);
 }
 
 }  // namespace
@@ -60,20 +88,23 @@ int usage() {
 int main(int argc, char** argv) {
   const double mainMs = realtimeMs();
   std::string preset = "ipad";
-  bool window = false, play = true, gpu = false;
-  std::int64_t step = 16;
+  bool window = false, play = true;
+  std::int64_t step = 16, holdFor = 0;
   double t0 = mainMs;
+  std::string holdScene;
   for (int i = 1; i < argc; ++i) {
     const std::string a = argv[i];
     if (a == "--window") window = true;
-    else if (a == "--gpu") gpu = true;
     else if (a == "--no-play") play = false;
     else if (i + 1 >= argc) return usage();
     else if (a == "--device") preset = argv[++i];
     else if (a == "--step") step = std::max(1, std::atoi(argv[++i]));
     else if (a == "--t0-ns") t0 = std::strtod(argv[++i], nullptr) / 1e6;
+    else if (a == "--hold") holdScene = argv[++i];
+    else if (a == "--for") holdFor = std::atoll(argv[++i]);
     else return usage();
   }
+  if (!holdScene.empty()) return hold(preset, holdScene, holdFor > 0 ? holdFor : 15000);
   if (!window) setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (!zumbelo::devicePreset(preset)) {
     std::fprintf(stderr, "zb_playthrough: unknown device %s\n", preset.c_str());
@@ -90,7 +121,8 @@ int main(int argc, char** argv) {
   if (window) {
     const platform::ScreenInfo s = *zumbelo::devicePreset(preset);
     std::string error;
-    out = platform::sdl::WindowOutput::open("Zumbelo", s.pixelWidth, s.pixelHeight, gpu, error);
+    out = platform::sdl::WindowOutput::open("Zumbelo", s.pixelWidth, s.pixelHeight,
+                                           platform::sdl::gpuChoiceFromEnvironment(), error);
     if (!out) {
       std::fprintf(stderr, "zb_playthrough: %s\n", error.c_str());
       return 1;
@@ -121,6 +153,9 @@ int main(int argc, char** argv) {
     long frames = 0;
     double lastEnd = 0, lastThink = 0, longest = 0, longestAt = 0;
     std::string longestScene;
+    // The memory figure: the peak up to leaving Sea level 5 (its win, the theme-complete
+    // animation and the panel), read when the next theme's first level is reached.
+    double seaPeakMb = 0;
     zumbelo::bench::Player* playerPtr = nullptr;
     zumbelo::bench::Player player(g.rt, g.app->game(), *g.random, [&] {
       g.draw();
@@ -134,6 +169,7 @@ int main(int argc, char** argv) {
       }
       lastEnd = realtimeMs();
       lastThink = think;
+      if (seaPeakMb == 0 && g.rt.scenes.currentSceneName() == "Space_level1") seaPeakMb = peakRssKb() / 1024.0;
     }, step);
     playerPtr = &player;
     const double playStart = realtimeMs();
@@ -165,6 +201,7 @@ int main(int argc, char** argv) {
     std::printf("ms_per_frame: %.3f\n", frames ? (playMs - player.thinkSeconds() * 1000) / frames : 0.0);
     std::printf("longest_frame_ms: %.1f (at %.1f s of game time, %s)\n", longest, longestAt, longestScene.c_str());
     std::printf("threads: %d\n", threadCount());
+    std::printf("peak_rss_mb_through_sea_level5: %.1f\n", seaPeakMb);
     std::printf("peak_rss_mb: %.1f\n", peakRssKb() / 1024.0);
     if (won != 25) {
       std::fprintf(stderr, "zb_playthrough: %s\n", player.failure.c_str());

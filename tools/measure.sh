@@ -3,13 +3,14 @@
 #
 # Usage: tools/measure.sh [BUILD_DIR]   (default: build-perf, an optimised build with the benchmarks)
 # Needs the Debian packages of tools/deps.sh; Xvfb (package xvfb) for the figures in a real window,
-# which are skipped without it. Takes about three minutes.
+# which are skipped without it. The window figures use the sound device as the player gets it:
+# SDL's own choice; where PulseAudio (package pulseaudio) is installed and no sound server runs,
+# a private one with a null sink is started for the run. Takes about four minutes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 build=${1:-$root/build-perf}
-jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
-export SDL_AUDIODRIVER=dummy
+jobs=${JOBS:-$(( $(nproc) > 8 ? 8 : $(nproc) ))}
 
 say() { printf '\n== %s\n' "$*"; }
 cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system, in clock ticks
@@ -22,11 +23,14 @@ echo "built: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/
 
 scratch=$(mktemp -d)
 xvfb_pid=""
+pulse_pid=""
 cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  if [ -n "$pulse_pid" ]; then kill "$pulse_pid" 2>/dev/null || true; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
 # A private X server unless one is given: the window figures need a real one.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
@@ -34,6 +38,13 @@ if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
   xvfb_pid=$!
   for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
   export DISPLAY=":$(cat "$scratch/display")"
+fi
+# A sound server where the machine has one installed but none runs (a desktop has one).
+if command -v pulseaudio >/dev/null && ! pactl info >/dev/null 2>&1; then
+  pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --load=module-native-protocol-unix \
+    --load=module-null-sink --log-target=file:"$scratch/pulse.log" >/dev/null 2>&1 &
+  pulse_pid=$!
+  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
 fi
 
 say "asset generation (zb_assetgen --jobs 8 into an empty folder) and the build's resource folder"
@@ -44,49 +55,68 @@ echo "generation: $(( (end - start) / 1000000 )) ms, $(find "$scratch/resources"
 echo "resource folder: $(du -sb "$build/resources" | cut -f1) bytes ($(du -sh "$build/resources" | cut -f1)), $(find "$build/resources" -type f | wc -l) files"
 
 say "frame of the busiest level (Space level 5, 24 cards) on the software renderer, per content size"
-"$build/bench/zb_bench_frames" --benchmark_filter='BM_BusiestLevelFrame' 2>/dev/null | grep '^BM_'
+SDL_AUDIODRIVER=dummy "$build/bench/zb_bench_frames" --benchmark_filter='BM_BusiestLevelFrame' 2>/dev/null | grep '^BM_'
 say "the window backend's synthetic 24-card board (iPad: files at 1x, and @2x files scaled down)"
-"$build/platform/sdl/zb_bench_render" 2>/dev/null | grep '^BM_'
+SDL_AUDIODRIVER=dummy "$build/platform/sdl/zb_bench_render" 2>/dev/null | grep '^BM_'
 
 say "headless: boot and win all 25 levels on the virtual clock (wall time, player's own work taken out)"
-"$build/bench/zb_bench_play" 2>/dev/null | grep '^BM_'
+SDL_AUDIODRIVER=dummy "$build/bench/zb_bench_play" 2>/dev/null | grep '^BM_'
 
 say "start-up to the splash's first frame, splash's end to the menu's first frame (in process, software renderer)"
-"$build/bench/zb_bench_frames" --benchmark_filter='BM_StartupToSplashFrame|BM_SplashEndToMenuFrame' 2>/dev/null |
+SDL_AUDIODRIVER=dummy "$build/bench/zb_bench_frames" --benchmark_filter='BM_StartupToSplashFrame|BM_SplashEndToMenuFrame' 2>/dev/null |
   grep '^BM_'
 
 say "play-through of all themes on the iPad class, every 16 ms drawn: off-screen software renderer at 768 x 1024"
-"$build/bench/zb_playthrough" --device ipad --t0-ns "$(date +%s%N)"
+SDL_AUDIODRIVER=dummy "$build/bench/zb_playthrough" --device ipad --t0-ns "$(date +%s%N)"
 if [ -n "${DISPLAY:-}" ]; then
-  say "start-up of the whole program in a window on $DISPLAY, five launches (from launching it)"
+  say "launch to the splash's first frame presented, in a window on $DISPLAY, iPad, five launches (median)"
   for _ in 1 2 3 4 5; do
-    "$build/bench/zb_playthrough" --window --no-play --device ipad --t0-ns "$(date +%s%N)" |
-      grep -E '^(startup_to_splash|splash_end_to_menu)' | tr '\n' ' '
+    "$build/bench/zb_playthrough" --window --no-play --device ipad --t0-ns "$(date +%s%N)" 2>/dev/null >"$scratch/start"
+    grep -E '^(startup_to_splash|audio_open|splash_end_to_menu)' "$scratch/start" | tr '\n' ' '
     echo
+    awk '/^startup_to_splash_frame_ms/ { print $2 }' "$scratch/start" >>"$scratch/starts"
   done
-  say "the same in a window on $DISPLAY, with the renderer the game picks (start-up counts launching the program)"
-  "$build/bench/zb_playthrough" --window --device ipad --t0-ns "$(date +%s%N)"
-  say "the same in a window with SDL's software renderer"
-  SDL_RENDER_DRIVER=software "$build/bench/zb_playthrough" --window --device ipad --t0-ns "$(date +%s%N)"
+  echo "median launch to first frame: $(median <"$scratch/starts") ms"
+  for renderer in compositor opengl; do
+    say "play-through of all 25 levels in a window on $DISPLAY, iPad: $renderer (longest frame, threads, memory)"
+    env ZUMBELO_RENDERER="$([ $renderer = opengl ] && echo opengl)" \
+      "$build/bench/zb_playthrough" --window --device ipad --t0-ns "$(date +%s%N)" 2>/dev/null
+  done
 fi
 
-# The game itself on its menu (from 5 s to 15 s after launch: the splash has gone at 3 s).
-idle_cpu() {
-  local label=$1; shift
-  mkdir -p "$scratch/data"
-  env "$@" "$build/zumbelo" --device ipad --run-for 16000 --data-dir "$scratch/data" 2>/dev/null &
+# CPU of the game (user + system) and of the X server while the game's own window loop shows one
+# screen, sampled from outside over 10 s; threads counted at the start of the sample.
+hold_cpu() {
+  local label=$1 scene=$2; shift 2
+  env "$@" "$build/bench/zb_playthrough" --device ipad --hold "$scene" --for 17000 >/dev/null 2>&1 &
   local pid=$!
-  sleep 5
-  local a; a=$(cpu_ticks "$pid")
+  sleep 6  # the splash (3 s), then the screen settles
+  local a xa=0 threads
+  a=$(cpu_ticks "$pid"); threads=$(awk '/^Threads/ { print $2 }' "/proc/$pid/status")
+  if [ -n "$xvfb_pid" ]; then xa=$(cpu_ticks "$xvfb_pid"); fi
   sleep 10
-  local b; b=$(cpu_ticks "$pid")
+  local b xb=0
+  b=$(cpu_ticks "$pid")
+  if [ -n "$xvfb_pid" ]; then xb=$(cpu_ticks "$xvfb_pid"); fi
   wait "$pid" || true
-  awk -v t=$(( b - a )) -v hz="$(getconf CLK_TCK)" -v l="$label" \
-    'BEGIN { printf "%s: %.2f s of CPU in 10 s (%.1f%% of one core)\n", l, t / hz, t / hz * 10 }'
+  awk -v t=$(( b - a )) -v x=$(( xb - xa )) -v hz="$(getconf CLK_TCK)" -v l="$label" -v n="$threads" \
+    -v xs="${xvfb_pid:+yes}" 'BEGIN {
+      g = t / hz * 10; xv = x / hz * 10
+      if (xs == "yes") printf "%s: game %.1f %%, X server %.1f %%, together %.1f %% of one core; %d threads\n", l, g, xv, g + xv, n
+      else printf "%s: game %.1f %% of one core; %d threads\n", l, g, n
+    }'
 }
-say "CPU use of the menu screen, 10 s, iPad (user + system of the zumbelo process)"
 if [ -n "${DISPLAY:-}" ]; then
-  idle_cpu "window on $DISPLAY, renderer the game picks" DISPLAY="$DISPLAY"
-  idle_cpu "window on $DISPLAY, software renderer" DISPLAY="$DISPLAY" SDL_RENDER_DRIVER=software
+  for renderer in compositor opengl; do
+    say "CPU in a window on $DISPLAY, iPad, $renderer: the menu (its ad button pulses), a running level (Sea level 1, its countdown), a still screen (Sea's level select)"
+    r=""
+    if [ $renderer = opengl ]; then r=opengl; fi
+    hold_cpu "menu" menu ZUMBELO_RENDERER="$r"
+    hold_cpu "Sea level 1" Sea_level1 ZUMBELO_RENDERER="$r"
+    hold_cpu "level select" Theme1 ZUMBELO_RENDERER="$r"
+  done
+  say "the same compositor figures with the sound device left out (SDL's dummy audio driver)"
+  hold_cpu "menu" menu SDL_AUDIODRIVER=dummy
+  hold_cpu "Sea level 1" Sea_level1 SDL_AUDIODRIVER=dummy
+  hold_cpu "level select" Theme1 SDL_AUDIODRIVER=dummy
 fi
-idle_cpu "no display (SDL dummy video driver)" SDL_VIDEODRIVER=dummy
