@@ -119,4 +119,8 @@ if [ -n "${DISPLAY:-}" ]; then
   hold_cpu "menu" menu SDL_AUDIODRIVER=dummy
   hold_cpu "Sea level 1" Sea_level1 SDL_AUDIODRIVER=dummy
   hold_cpu "level select" Theme1 SDL_AUDIODRIVER=dummy
+  say "the same with no sound server reachable (on a machine without a sound card the game runs silent)"
+  hold_cpu "menu" menu PULSE_SERVER=/nonexistent
+  hold_cpu "Sea level 1" Sea_level1 PULSE_SERVER=/nonexistent
+  hold_cpu "level select" Theme1 PULSE_SERVER=/nonexistent
 fi
