@@ -6,12 +6,14 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 
 #include "engine/level_scene.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/window_output.h"
 #include "tests/common/temp_dir.h"
 #include "tests/stress/stress_run.h"
 #include "zumbelo/app.h"
@@ -42,7 +44,10 @@ class SdlGame {
     return o;
   }
 
-  void draw() { renderer->draw(rt); }
+  void draw() {
+    if (drawHook) drawHook();
+    else renderer->draw(rt);
+  }
   LevelScene* level() { return dynamic_cast<LevelScene*>(rt.scenes.scene(rt.scenes.currentSceneName())); }
   int logCount(const std::string& needle) {
     int n = 0;
@@ -52,7 +57,8 @@ class SdlGame {
   }
 
   // Runs the clock in steps, drawing a frame at each.
-  void play(std::int64_t ms, std::int64_t frame = 250) {
+  void play(std::int64_t ms, std::int64_t frame = 0) {
+    if (frame <= 0) frame = frameMs;
     for (std::int64_t t = 0; t < ms; t += frame) {
       rt.advance(std::min(frame, ms - t));
       draw();
@@ -110,6 +116,8 @@ class SdlGame {
   platform::sdl::Offscreen out{384, 512};
   std::unique_ptr<platform::sdl::Renderer> renderer;
   std::unique_ptr<App> app;
+  std::function<void()> drawHook;  // draws the frame instead of the off-screen renderer
+  std::int64_t frameMs = 250;      // game time between two drawn frames
 };
 
 // First in this file: SDL's audio must not have been opened by an earlier test in the process.
@@ -166,6 +174,66 @@ TEST(SdlStress, UndecodableSoundsAndPicturesAreLoggedOnceAndPlayGoesOn) {
   EXPECT_EQ(g.logCount(std::string("sound missing: ") + kTurnSound + " (not a sound that can be decoded)"), 1);
   EXPECT_EQ(g.logCount("image missing: " + cardName), 1);
   EXPECT_EQ(g.logCount(cardName), 1) << "one line for the picture, whoever finds it out";
+}
+
+// The game's own run drawn into two windows on SDL's dummy video driver: one as the game's window
+// draws it (only where the frame changed), one redrawn whole every frame. Through a win, the
+// theme-complete animation and its panel, a resize and an expose, every frame has the same pixels.
+TEST(SdlStress, TheGameDrawnWhereItChangedMatchesItRedrawnWholeInEveryFrame) {
+  ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError();
+  {
+    SdlGame g("iphone", ZUMBELO_TEST_RESOURCES);
+    const platform::ScreenInfo& screen = g.rt.display.screen();
+    std::string error;
+    auto damaged = platform::sdl::WindowOutput::open("damage", screen.pixelWidth, screen.pixelHeight,
+                                                     platform::sdl::GpuChoice::Never, error);
+    auto whole = platform::sdl::WindowOutput::open("whole", screen.pixelWidth, screen.pixelHeight,
+                                                   platform::sdl::GpuChoice::Never, error);
+    ASSERT_TRUE(damaged && whole) << error;
+    platform::sdl::Renderer rDamaged(damaged->renderer(), g.backend.fonts()), rWhole(whole->renderer(), g.backend.fonts());
+    long frames = 0, differing = 0;
+    bool exposed = false;
+    std::string firstDifference;
+    g.frameMs = 16;
+    g.drawHook = [&] {
+      ++frames;
+      if (frames == 300) {
+        SDL_SetWindowSize(damaged->window(), 300, 520);
+        SDL_SetWindowSize(whole->window(), 300, 520);
+      }
+      if (frames == 700) {
+        // Uncovered with its pixels lost: the whole redraw puts every one back.
+        SDL_Surface* s = SDL_GetWindowSurface(damaged->window());
+        SDL_FillRect(s, nullptr, SDL_MapRGB(s->format, 1, 2, 3));
+        exposed = true;
+      }
+      damaged->present(rDamaged, g.rt, exposed);
+      exposed = false;
+      whole->present(rWhole, g.rt, true);
+      int w = 0, h = 0;
+      SDL_GetRendererOutputSize(damaged->renderer(), &w, &h);
+      std::vector<Uint32> a(static_cast<std::size_t>(w) * h), b(a.size());
+      SDL_RenderReadPixels(damaged->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, a.data(), w * 4);
+      SDL_RenderReadPixels(whole->renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, b.data(), w * 4);
+      if (a != b) {
+        if (differing++ == 0)
+          for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i] != b[i]) {
+              firstDifference = "frame " + std::to_string(frames) + " in " + g.rt.scenes.currentSceneName() +
+                                ", pixel (" + std::to_string(i % w) + ", " + std::to_string(i / w) + ")";
+              break;
+            }
+      }
+    };
+    g.enter("Sea_level5");
+    ASSERT_NE(g.level(), nullptr);
+    g.win();
+    g.play(9000);  // the theme-complete animation, then its panel
+    EXPECT_GT(frames, 1000);
+    EXPECT_EQ(differing, 0) << firstDifference;
+    g.drawHook = nullptr;
+  }
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 // Textures are made for what a frame draws and dropped once a frame no longer draws them: back on
