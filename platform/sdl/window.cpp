@@ -297,6 +297,9 @@ void tearDown(std::unique_ptr<Session> s, const WindowOptions& wo) {
   // The settings store closes its database here.
   s->rt.system.applicationExit();
   if (wo.shutdown) wo.shutdown();
+  // Gone from the screen at once: closing the sound device waits for SDL to play out its last
+  // buffers (two of them, about 46 ms), which the player need not watch.
+  SDL_HideWindow(s->output->window());
   s.reset();
   SDL_Quit();
 }
