@@ -76,12 +76,13 @@ void Settings::open() {
     if (rc != SQLITE_OK) why = err ? err : sqlite3_errmsg(db);
     sqlite3_free(err);
   }
-  waited(rc);
   if (rc == SQLITE_OK) {
     db_ = db;
     state_ = State::Open;
+    waited(rc);  // after db_ is set: a reopen after a lock gets the whole wait back
     return;
   }
+  waited(rc);
   sqlite3_close(db);
   if (passing(rc)) {
     state_ = State::Retry;

@@ -353,6 +353,18 @@ TEST_F(SettingsTest, AnOpenStoppedByALockIsTriedAgainOnTheNextUse) {
   EXPECT_EQ(storedNames(dbFile()), (std::vector<std::string>{"LEVEL1", "LEVEL2"}));
   EXPECT_EQ(linesWith(harness, "database is locked"), 1);
   EXPECT_EQ(linesWith(harness, "nothing will be kept"), 0);
+
+  // The connection opened after the lock waits out the next brief lock like any other.
+  zbtest::FileLock again(dbFile());
+  ASSERT_TRUE(again.held());
+  const long long before = sleep.sleptMs();
+  sleep.onSleep = [&](long long ms) {
+    if (ms - before >= 200) again.release();
+  };
+  settings.saveVar("level3", 3.0);
+  EXPECT_GE(sleep.sleptMs() - before, 200) << "the save waited for the lock";
+  EXPECT_EQ(settings.keptCount(), 0u);
+  EXPECT_EQ(storedNames(dbFile()), (std::vector<std::string>{"LEVEL1", "LEVEL2", "LEVEL3"}));
 }
 
 TEST(SettingsNames, UpperCasingTouchesOnlyAsciiLetters) {
