@@ -33,10 +33,13 @@ void SdlAudio::open() {
   open_ = true;
   // SDL_mixer stamps a pause with the tick of its last mix, and a stamp of 0 means "not paused":
   // wait (briefly, once) for a mix at a non-zero tick so that a pause right after start holds.
-  static std::atomic<bool> mixed;
-  mixed = false;
-  Mix_SetPostMix([](void*, Uint8*, int) { if (SDL_GetTicks64() > 0) mixed = true; }, nullptr);
-  for (int i = 0; i < 250 && !mixed; ++i) SDL_Delay(1);
+  mixed_ = false;
+  Mix_SetPostMix(
+      [](void* self, Uint8*, int) {
+        if (SDL_GetTicks64() > 0) static_cast<SdlAudio*>(self)->mixed_ = true;
+      },
+      this);
+  for (int i = 0; i < 250 && !mixed_; ++i) SDL_Delay(1);
   Mix_SetPostMix(nullptr, nullptr);
   // Mixer channel n is the game's channel n; channel 0 stays unused.
   Mix_AllocateChannels(Audio::kChannels + 1);

@@ -1,6 +1,7 @@
 // SDL_mixer behind the core's audio channels; silent, and said so once, when no device opens.
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <string>
 #include <utility>
@@ -43,6 +44,7 @@ class SdlAudio : public AudioBackend {
   bool tried_ = false;  // open() has run (the device opened or the game runs silent)
   std::vector<std::pair<Sound*, std::string>> pending_;  // loaded before open()
   bool started_[Audio::kChannels + 1] = {};
+  std::atomic<bool> mixed_{false};  // set by the mixer's thread once it has mixed at a non-zero tick
 };
 
 }  // namespace platform::sdl
