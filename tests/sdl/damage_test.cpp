@@ -235,3 +235,20 @@ TEST(Damage, SheetsPackOnlyTheirFramesAndEqualFramesShareAPlace) {
 }
 
 }  // namespace
+
+// What counts as a real GPU is read from the OpenGL renderer's own name: Mesa's and others'
+// software rasterisers draw on the CPU, where the compositor is cheaper.
+TEST(WindowOutputChoice, SoftwareRasterisersAreNotTakenForAGpu) {
+  const struct { const char* renderer; bool software; } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa X11 swrast", true},
+      {"Software Rasterizer", true},
+      {"SwiftShader Device (Subzero)", true},
+      {"", true},  // no answer: not a GPU we can trust
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49, 6.1.0-18-amd64)", false},
+      {"NVIDIA GeForce GTX 1650/PCIe/SSE2", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(sdl::softwareRasteriser(c.renderer), c.software) << c.renderer;
+}
