@@ -3,6 +3,8 @@
 
 #include <sstream>
 
+#include "app/scene_names.h"
+
 namespace zumbelo {
 
 void configureContentArea(platform::Runtime& rt) {
@@ -50,7 +52,7 @@ void runStartup(Game& game) {
 
   rt.timers.performWithDelay(kSplashMs, [&rt, image] {
     image->removeSelf();
-    rt.scenes.gotoScene("menu");
+    rt.scenes.gotoScene(scene_names::kMenu);
   });
 }
 

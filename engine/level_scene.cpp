@@ -7,6 +7,7 @@
 #include "app/ad_services.h"
 #include "app/audio_channels.h"
 #include "app/overlay_params.h"
+#include "app/scene_names.h"
 #include "platform/runtime.h"
 
 namespace zumbelo {
@@ -233,7 +234,7 @@ platform::Params LevelScene::overlayParams(const std::string& data) const {
 
 void LevelScene::showOverlay(const std::string& data) {
   if (def_.diagnostics.overlay) log("overlay shown: " + data);
-  rt_.scenes.showOverlay("pause", platform::SceneOptions{"fade", 100, true, overlayParams(data)});
+  rt_.scenes.showOverlay(scene_names::kPause, platform::SceneOptions{"fade", 100, true, overlayParams(data)});
 }
 
 void LevelScene::overlayBegan(const platform::SceneEvent&) {

@@ -6,6 +6,7 @@
 
 #include "app/ad_services.h"
 #include "app/audio_channels.h"
+#include "app/scene_names.h"
 #include "menus/level_select_layout.h"
 #include "menus/menus.h"
 
@@ -48,7 +49,7 @@ class LevelSelectScene : public platform::Scene {
 
     Game& game = game_;
     onBackBtnRelease_ = [&game](const TouchEvent& e) {
-      if (e.phase == Phase::Ended) game.rt.scenes.gotoScene("menu", "flip", 150);
+      if (e.phase == Phase::Ended) game.rt.scenes.gotoScene(scene_names::kMenu, "flip", 150);
       return true;
     };
     // The level buttons below copy this handler when they are made.

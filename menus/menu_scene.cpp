@@ -5,6 +5,7 @@
 
 #include "app/ad_services.h"
 #include "app/audio_channels.h"
+#include "app/scene_names.h"
 #include "menus/menu_layout.h"
 #include "menus/menus.h"
 
@@ -154,7 +155,7 @@ class MenuScene : public platform::Scene {
   void exited(const SceneEvent&) override {
     game_.rt.audio.stop(channels::kThird);
     game_.log("menu exited\t" + game_.rt.scenes.currentSceneName());
-    game_.rt.scenes.removeScene("menu");
+    game_.rt.scenes.removeScene(scene_names::kMenu);
   }
 
  private:
@@ -184,7 +185,7 @@ SizedImage menuBackgroundFor(DeviceClass c) {
 }
 
 void registerMenuScene(Game& game) {
-  game.rt.scenes.registerScene("menu", [&game](platform::Runtime&) { return std::make_unique<MenuScene>(game); });
+  game.rt.scenes.registerScene(scene_names::kMenu, [&game](platform::Runtime&) { return std::make_unique<MenuScene>(game); });
 }
 
 std::vector<std::string> menuSceneAssetPaths() {

@@ -10,6 +10,7 @@
 #include "app/game.h"
 #include "app/overlay_params.h"
 #include "app/themes.h"
+#include "app/scene_names.h"
 #include "overlay/social.h"
 #include "overlay/theme_level.h"
 
@@ -320,7 +321,7 @@ class PauseScene : public platform::Scene {
     if (e.phase != Phase::Ended) return true;
     rt_.scenes.hideOverlay("fade", kOverlayFade);
     game_.playingLevel.cancelCountdown();
-    rt_.scenes.gotoScene("reload", "fade", 250);
+    rt_.scenes.gotoScene(scene_names::kReload, "fade", 250);
     pauseGroup->isVisible = false;
     return true;
   }
@@ -362,7 +363,7 @@ class ReloadScene : public platform::Scene {
   explicit ReloadScene(platform::Runtime& rt) : rt_(rt) {}
   void entered(const platform::SceneEvent&) override {
     const std::string level = rt_.scenes.previousSceneName();
-    if (level.empty() || level == "reload") return;
+    if (level.empty() || level == scene_names::kReload) return;
     rt_.scenes.purgeScene(level);
     rt_.scenes.gotoScene(level, "fade", 250);
   }
@@ -394,7 +395,7 @@ std::vector<std::string> split(const std::string& text, const std::string& separ
 
 std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
                           const std::string& checkForLevel5) {
-  if (checkForLevel5 == overlay_params::kFifthLevelWon && !isLastTheme(themeName)) return "menu";
+  if (checkForLevel5 == overlay_params::kFifthLevelWon && !isLastTheme(themeName)) return scene_names::kMenu;
   const auto pieces = split(currentScene, "level");
   int number = 0;
   if (pieces.size() >= 2) {
@@ -404,7 +405,7 @@ std::string nextSceneName(const std::string& currentScene, const std::string& th
   }
   // Only level scenes show the overlay; a name without a level number would lead nowhere,
   // so it goes back to the menu rather than to a scene that does not exist.
-  if (number <= 0) return "menu";
+  if (number <= 0) return scene_names::kMenu;
   return pieces[0] + "level" + std::to_string(number + 1);
 }
 
@@ -429,10 +430,10 @@ std::vector<std::string> overlayAssetPaths() {
 void registerOverlayScenes(Game& game) {
   // The social buttons' state outlives every showing (a late login answer still opens the page).
   auto social = std::make_shared<Social>(game);
-  game.rt.scenes.registerScene("pause", [&game, social](platform::Runtime&) {
+  game.rt.scenes.registerScene(scene_names::kPause, [&game, social](platform::Runtime&) {
     return std::make_unique<PauseScene>(game, social);
   });
-  game.rt.scenes.registerScene("reload", [](platform::Runtime& rt) { return std::make_unique<ReloadScene>(rt); });
+  game.rt.scenes.registerScene(scene_names::kReload, [](platform::Runtime& rt) { return std::make_unique<ReloadScene>(rt); });
 }
 
 }  // namespace zumbelo
