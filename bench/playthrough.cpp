@@ -153,7 +153,7 @@ int main(int argc, char** argv) {
     long frames = 0;
     double lastEnd = 0, lastThink = 0, longest = 0, longestAt = 0;
     std::string longestScene;
-    // The memory figure: the peak up to leaving Sea level 5 (its win, the theme-complete
+    // The memory figure: the peak up to leaving Sea level 5 (its win, the theme-complete
     // animation and the panel), read when the next theme's first level is reached.
     double seaPeakMb = 0;
     zumbelo::bench::Player* playerPtr = nullptr;
