@@ -8,16 +8,21 @@ namespace platform::sdl {
 
 namespace {
 
-bool sameRect(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool sameFRect(const SDL_FRect& a, const SDL_FRect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 bool sameColor(const SDL_Color& a, const SDL_Color& b) { return a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a; }
 long long area(const SDL_Rect& r) { return static_cast<long long>(r.w) * r.h; }
+// The smallest rectangle holding both (an empty one adds nothing).
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+  SDL_Rect u;
+  SDL_UnionRect(&a, &b, &u);
+  return u;
+}
 
 }  // namespace
 
 bool DrawOp::operator==(const DrawOp& o) const {
   if (kind != o.kind || texture != o.texture || alpha != o.alpha || blend != o.blend || flip != o.flip) return false;
-  if (!sameRect(src, o.src) || !sameFRect(area, o.area) || !sameRect(bounds, o.bounds)) return false;
+  if (!SDL_RectEquals(&src, &o.src) || !sameFRect(area, o.area) || !SDL_RectEquals(&bounds, &o.bounds)) return false;
   for (std::size_t i = 0; i < colors.size(); ++i)
     if (!sameColor(colors[i], o.colors[i])) return false;
   return true;
@@ -31,19 +36,6 @@ SDL_Rect coverOf(const SDL_FRect& r, int margin) {
   return {ix0, iy0, std::max(0, ix1 - ix0), std::max(0, iy1 - iy0)};
 }
 
-bool intersects(const SDL_Rect& a, const SDL_Rect& b) {
-  return a.w > 0 && a.h > 0 && b.w > 0 && b.h > 0 && a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h &&
-         b.y < a.y + a.h;
-}
-
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
-  if (a.w <= 0 || a.h <= 0) return b;
-  if (b.w <= 0 || b.h <= 0) return a;
-  const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
-  const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-  return {x0, y0, x1 - x0, y1 - y0};
-}
-
 void Damage::add(const SDL_Rect& r) {
   if (r.w <= 0 || r.h <= 0) return;
   SDL_Rect cur = r;
@@ -53,7 +45,7 @@ void Damage::add(const SDL_Rect& r) {
     merged = false;
     for (std::size_t i = 0; i < rects_.size(); ++i) {
       const SDL_Rect u = unite(rects_[i], cur);
-      if (intersects(rects_[i], cur) || area(u) <= (area(rects_[i]) + area(cur)) * 5 / 4 + 4096) {
+      if (SDL_HasIntersection(&rects_[i], &cur) || area(u) <= (area(rects_[i]) + area(cur)) * 5 / 4 + 4096) {
         cur = u;
         rects_.erase(rects_.begin() + static_cast<std::ptrdiff_t>(i));
         merged = true;

@@ -28,8 +28,6 @@ struct DrawOp {
 
 // The integer rectangle holding a floating one (and a pixel's margin for edges that round outward).
 SDL_Rect coverOf(const SDL_FRect& r, int margin);
-bool intersects(const SDL_Rect& a, const SDL_Rect& b);
-SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b);
 
 // Rectangles to redraw, kept few: a rectangle that overlaps or nearly touches another merges with it.
 class Damage {

@@ -180,7 +180,7 @@ void Renderer::execute(const SDL_Rect& area) {
   if (SDL_IntersectRect(&area, &screen_, &clip) == SDL_TRUE) {
     SDL_RenderSetClipRect(r_, &clip);
     for (std::size_t i = 0; i < ops_.size(); ++i)
-      if (intersects(ops_[i].bounds, clip)) run(ops_[i], opTextures_[i]);
+      if (SDL_HasIntersection(&ops_[i].bounds, &clip)) run(ops_[i], opTextures_[i]);
   }
   SDL_RenderSetClipRect(r_, nullptr);
 }
@@ -367,8 +367,7 @@ void Renderer::toOutput(const Xform& x, double lx0, double ly0, double lx1, doub
 
 Renderer::Copy* Renderer::copyOf(Tex& t, const SDL_Rect& src, int w, int h, std::uint8_t flip) {
   for (Copy& c : t.copies)
-    if (c.w == w && c.h == h && c.flip == flip && c.src.x == src.x && c.src.y == src.y && c.src.w == src.w &&
-        c.src.h == src.h) {
+    if (c.w == w && c.h == h && c.flip == flip && SDL_RectEquals(&c.src, &src)) {
       c.used = frame_;
       return &c;
     }
@@ -517,7 +516,7 @@ Renderer::Tex& Renderer::atlasFor(Runtime& rt, const ImageSheet& sheet, bool pla
       const SDL_Rect r = fileRect(sheet, f);
       int index = -1;
       for (std::size_t p = 0; p < pieces.size(); ++p)
-        if (pieces[p].x == r.x && pieces[p].y == r.y && pieces[p].w == r.w && pieces[p].h == r.h) index = static_cast<int>(p);
+        if (SDL_RectEquals(&pieces[p], &r)) index = static_cast<int>(p);
       if (index < 0) {
         index = static_cast<int>(pieces.size());
         pieces.push_back(r);
@@ -583,19 +582,18 @@ Renderer::Tex* Renderer::sheetFrame(Runtime& rt, const Sprite& sp, int frame) {
     t = &atlasFor(rt, sheet, playsOnce);
   }
   Atlas& a = *t->atlas;
-  auto takeArrived = [&] { takePieces(a); };
   if (a.decoder) {
     // Frames come in as their rows are read: take what is there, wait only for the one shown now.
-    takeArrived();
+    takePieces(a);
     if (!a.arrived[want]) {
       a.decoder->waitFor(static_cast<int>(want));
-      takeArrived();
+      takePieces(a);
     }
     if (a.decoder->ended() && std::find(a.arrived.begin(), a.arrived.end(), false) == a.arrived.end()) {
       a.decoder.reset();
       giveBackFreedMemory();
     } else if (a.decoder->ended()) {
-      takeArrived();
+      takePieces(a);
       const std::string error = a.decoder->error();
       if (!error.empty())
         logOnce(rt, fullPath(rt, path), "image missing: " + path + " (cannot decode it: " + error + "), drawn as a placeholder");
