@@ -5,7 +5,6 @@
 #include <png.h>
 
 #include <algorithm>
-#include <cmath>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
@@ -29,65 +28,6 @@ SurfacePtr decodePicture(const std::string& fullPath, std::string& error) {
   SurfacePtr s(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!s) error = SDL_GetError();
   return s;
-}
-
-AtlasLayout packRects(const std::vector<SDL_Rect>& rects) {
-  AtlasLayout out;
-  out.places.resize(rects.size());
-  // Unique rectangles, tallest first, filled into shelves of a width near the square root of the area.
-  std::vector<std::size_t> unique, order;
-  std::vector<std::size_t> same(rects.size());
-  long long area = 0;
-  int widest = 1;
-  for (std::size_t i = 0; i < rects.size(); ++i) {
-    same[i] = i;
-    for (std::size_t u : unique)
-      if (rects[u].x == rects[i].x && rects[u].y == rects[i].y && rects[u].w == rects[i].w && rects[u].h == rects[i].h) {
-        same[i] = u;
-        break;
-      }
-    if (same[i] == i) {
-      unique.push_back(i);
-      area += static_cast<long long>(rects[i].w + 1) * (rects[i].h + 1);
-      widest = std::max(widest, rects[i].w + 1);
-    }
-  }
-  order = unique;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) { return rects[a].h > rects[b].h; });
-  // Shelves of the width, among a few near the square root of the area, that wastes least.
-  auto shelve = [&](int shelfW, std::vector<SDL_Rect>& places, int& w, int& h) {
-    int x = 0, y = 0, rowH = 0;
-    w = 0;
-    for (std::size_t i : order) {
-      const SDL_Rect& r = rects[i];
-      if (x > 0 && x + r.w > shelfW) {
-        y += rowH + 1;
-        x = 0;
-        rowH = 0;
-      }
-      places[i] = {x, y, r.w, r.h};
-      x += r.w + 1;
-      rowH = std::max(rowH, r.h);
-      w = std::max(w, x - 1);
-    }
-    h = y + rowH;
-  };
-  const int side = static_cast<int>(std::sqrt(static_cast<double>(area)));
-  long long best = -1;
-  std::vector<SDL_Rect> places(rects.size());
-  for (int shelfW = std::max(widest, side * 2 / 3); shelfW <= std::max(widest, side * 2); shelfW += std::max(1, side / 16)) {
-    int w = 0, h = 0;
-    shelve(shelfW, places, w, h);
-    const long long cost = static_cast<long long>(w) * h;
-    if (best < 0 || cost < best) {
-      best = cost;
-      out.places = places;
-      out.width = w;
-      out.height = h;
-    }
-  }
-  for (std::size_t i = 0; i < rects.size(); ++i) out.places[i] = out.places[same[i]];
-  return out;
 }
 
 SheetDecoder::SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects, int ahead)

@@ -17,14 +17,6 @@ namespace platform::sdl {
 // header declares a size above the display's limit (nothing is decoded then).
 SurfacePtr decodePicture(const std::string& fullPath, std::string& error);
 
-// Places rectangles side by side in rows of a tight atlas, a pixel apart (so smoothing at an
-// edge never reaches a neighbour). Equal rectangles share one place.
-struct AtlasLayout {
-  int width = 0, height = 0;
-  std::vector<SDL_Rect> places;  // one per given rectangle
-};
-AtlasLayout packRects(const std::vector<SDL_Rect>& rects);
-
 // Decodes the given rectangles of an image sheet on a worker thread, row by row, never holding
 // the whole sheet: each rectangle's pixels are handed over as soon as its last row is read, so
 // the first frames of an animation can be shown while the rest is still decoding. With `ahead`

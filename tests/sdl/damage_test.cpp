@@ -103,11 +103,11 @@ TEST_F(DamageVsWhole, AScriptedRunGivesTheSamePixelsInEveryFrame) {
     if (i == 4) c->alpha = 0.5;
     cards.push_back(c);
   }
-  ImageSheetSpec spec;
-  for (int f = 0; f < 4; ++f) spec.frames.push_back(SheetFrame{f * 32, 0, 32, 32});
-  spec.sheetContentWidth = 128;
-  spec.sheetContentHeight = 96;
-  auto sprite = d.newSprite(d.newImageSheet("sheet.png", spec), SpriteSequence{1, 4, 400, 0});
+  ImageSheetLayout sheetLayout;
+  for (int f = 0; f < 4; ++f) sheetLayout.frames.push_back(SheetFrame{f * 32, 0, 32, 32});
+  sheetLayout.sheetContentWidth = 128;
+  sheetLayout.sheetContentHeight = 96;
+  auto sprite = d.newSprite(d.newImageSheet("sheet.png", sheetLayout), SpriteSequence{1, 4, 400, 0});
   sprite->x = 200;
   sprite->y = 300;
   sprite->xScale = 2.3;
@@ -212,26 +212,6 @@ TEST(Damage, ChangedAreaIsWhereTheListsDifferAndNearbyRectanglesMerge) {
   // Rectangles off the output are clipped to it.
   rects = sdl::changedArea(before, {op(0, 0, 1), op(995, 100, 2), op(300, 300, 3)}).rects(1000, 1000);
   for (const SDL_Rect& r : rects) EXPECT_LE(r.x + r.w, 1000);
-}
-
-TEST(Damage, SheetsPackOnlyTheirFramesAndEqualFramesShareAPlace) {
-  const std::vector<SDL_Rect> frames = {{0, 0, 100, 50}, {200, 0, 100, 50}, {0, 0, 100, 50}, {0, 300, 40, 80}};
-  const sdl::AtlasLayout a = sdl::packRects(frames);
-  EXPECT_EQ(a.places[0].x, a.places[2].x);
-  EXPECT_EQ(a.places[0].y, a.places[2].y);
-  for (std::size_t i = 0; i < frames.size(); ++i) {
-    EXPECT_EQ(a.places[i].w, frames[i].w);
-    EXPECT_EQ(a.places[i].h, frames[i].h);
-    EXPECT_LE(a.places[i].x + a.places[i].w, a.width);
-    EXPECT_LE(a.places[i].y + a.places[i].h, a.height);
-    for (std::size_t j = 0; j < i; ++j) {
-      if (a.places[j].x != a.places[i].x || a.places[j].y != a.places[i].y) {
-        EXPECT_FALSE(sdl::intersects(a.places[i], a.places[j])) << i << " overlaps " << j;
-      }
-    }
-  }
-  // Three distinct frames take far less than the 300 x 380 their sheet spans.
-  EXPECT_LT(static_cast<long long>(a.width) * a.height, 300LL * 380 / 2);
 }
 
 }  // namespace
