@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <string_view>
 
 #include "platform/services.h"
 
@@ -18,6 +19,13 @@ void escapeInto(std::string& out, unsigned char c) {
   else out += {'\\', 'x', hex[c >> 4], hex[c & 15]};
 }
 bool isControl(unsigned char c) { return c < 0x20 || c == 0x7f; }
+// `text` with its control characters escaped, but for tabs when `keepTabs`.
+void appendEscaped(std::string& out, std::string_view text, bool keepTabs) {
+  for (const unsigned char c : text) {
+    if (isControl(c) && !(keepTabs && c == '\t')) escapeInto(out, c);
+    else out += static_cast<char>(c);
+  }
+}
 }  // namespace
 
 std::string printable(const std::string& text, std::size_t limit) {
@@ -29,11 +37,7 @@ std::string printable(const std::string& text, std::size_t limit) {
   }
   std::string out;
   out.reserve(keep + 16);
-  for (std::size_t i = 0; i < keep; ++i) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (isControl(c)) escapeInto(out, c);
-    else out += static_cast<char>(c);
-  }
+  appendEscaped(out, std::string_view(text).substr(0, keep), /*keepTabs=*/false);
   if (keep < text.size()) out += "... (" + std::to_string(text.size()) + " bytes)";
   return out;
 }
@@ -62,10 +66,7 @@ void System::attach(CallLog* calls, std::function<void(std::function<void()>)> p
 void System::log(const std::string& given) {
   std::string line;
   line.reserve(given.size());
-  for (unsigned char c : given) {
-    if (isControl(c) && c != '\t') escapeInto(line, c);
-    else line += static_cast<char>(c);
-  }
+  appendEscaped(line, given, /*keepTabs=*/true);
   if (echo_) std::cerr << line << '\n';
   if (keepHistory_) log_.push_back(std::move(line));
 }
