@@ -4,7 +4,9 @@
 #include <charconv>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
+#include "app/themes.h"
 #include "platform/system.h"
 
 namespace zumbelo {
@@ -159,7 +161,9 @@ std::string resourceFolderProblem(const std::string& dir) {
   if (!fs::exists(dir, ec)) return named + " does not exist";
   if (!fs::is_directory(dir, ec)) return named + " is not a folder";
   if (fs::is_empty(dir, ec)) return named + " is empty";
-  for (const char* folder : {"Theme", "Level", "PauseSceneImages", "Sound", "Sea", "Space", "Robot", "Toy", "Flower"})
+  std::vector<std::string> folders = {"Theme", "Level", "PauseSceneImages", "Sound"};
+  for (const ThemeNames& theme : kThemes) folders.push_back(theme.folder);
+  for (const std::string& folder : folders)
     if (!fs::is_directory(fs::path(dir) / folder, ec))
       return named + " is not the game's: it has no " + folder + " folder";
   return {};
