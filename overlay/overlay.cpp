@@ -237,7 +237,7 @@ class PauseScene : public platform::Scene {
   }
 
   std::shared_ptr<platform::Sprite> makeStatusSprite(const SheetAt& s) {
-    platform::ImageSheetSpec sheetLayout;
+    platform::ImageSheetLayout sheetLayout;
     sheetLayout.frames = {s.frame1, s.frame2};
     sheetLayout.sheetContentWidth = s.sheetWidth;
     sheetLayout.sheetContentHeight = s.sheetHeight;

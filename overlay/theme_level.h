@@ -12,10 +12,10 @@ namespace zumbelo {
 // One sheet module: its image, its frames in animation order and the frame-name index.
 struct ThemeSheetModule {
   std::string imagePath;          // "Theme/iPad/ThemeLevel.png"
-  platform::ImageSheetSpec sheet;  // 44 trimmed frames, declared sheet size
+  platform::ImageSheetLayout sheet;  // 44 trimmed frames, declared sheet size
   std::map<std::string, int> frameIndex;
 
-  const platform::ImageSheetSpec& getSheet() const { return sheet; }
+  const platform::ImageSheetLayout& getSheet() const { return sheet; }
   std::optional<int> getFrameIndex(const std::string& name) const;
 };
 

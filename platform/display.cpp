@@ -482,7 +482,7 @@ std::shared_ptr<Rect> Display::newRect(double x, double y, double width, double 
   return r;
 }
 
-ImageSheetRef Display::newImageSheet(const std::string& path, const ImageSheetSpec& sheetLayout) {
+ImageSheetRef Display::newImageSheet(const std::string& path, const ImageSheetLayout& sheetLayout) {
   auto s = std::make_shared<ImageSheet>();
   s->path = path;
   s->sheetLayout = sheetLayout;

@@ -219,7 +219,7 @@ struct SheetFrame {
   bool trimmed() const { return sourceWidth > 0 && sourceHeight > 0; }
 };
 
-struct ImageSheetSpec {
+struct ImageSheetLayout {
   std::vector<SheetFrame> frames;
   int sheetContentWidth = 0, sheetContentHeight = 0;  // declared size; rectangles scale if the file differs
 };
@@ -233,7 +233,7 @@ struct ImageSheet {
   std::string path;
   std::string resolvedPath;
   bool missing = false;
-  ImageSheetSpec sheetLayout;
+  ImageSheetLayout sheetLayout;
   int loadedWidth = 0, loadedHeight = 0;  // the image file's real size
   // Frame count and the frame's rectangle (1-based) scaled from the declared sheet size to
   // the loaded image's size; a frame out of range gives an empty rectangle.
@@ -348,7 +348,7 @@ class Display {
   std::shared_ptr<Text> newText(const std::string& text, double x, double y, const std::string& font,
                                 double size, const GroupRef& parent = {});
   std::shared_ptr<Rect> newRect(double x, double y, double width, double height, const GroupRef& parent = {});
-  ImageSheetRef newImageSheet(const std::string& path, const ImageSheetSpec& sheetLayout);
+  ImageSheetRef newImageSheet(const std::string& path, const ImageSheetLayout& sheetLayout);
   std::shared_ptr<Sprite> newSprite(const ImageSheetRef& sheet, const SpriteSequence& seq,
                                     const GroupRef& parent = {});
 

@@ -219,7 +219,7 @@ void drawWinLoseSheet(cairo_t* cr, const AssetEntry& e) {
 
 void drawThemeCompleteSheet(cairo_t* cr, const AssetEntry& e) {
   const ThemeSheetModule& module = e.large ? ThemeLevel() : ThemeLevel_iPhone();
-  const platform::ImageSheetSpec& sheetLayout = module.getSheet();
+  const platform::ImageSheetLayout& sheetLayout = module.getSheet();
   const double fx = static_cast<double>(e.width) / sheetLayout.sheetContentWidth;
   const double fy = static_cast<double>(e.height) / sheetLayout.sheetContentHeight;
   // Frames that share a rectangle share a picture: draw each rectangle once, as its first frame.

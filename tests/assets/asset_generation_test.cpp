@@ -87,7 +87,7 @@ double paintedShare(SDL_Surface* s, int x, int y, int w, int h) {
   return total ? static_cast<double>(painted) / total : 0;
 }
 
-double frameArea(const platform::ImageSheetSpec& s, int i) {
+double frameArea(const platform::ImageSheetLayout& s, int i) {
   return static_cast<double>(s.frames[static_cast<std::size_t>(i)].width) * s.frames[static_cast<std::size_t>(i)].height;
 }
 
@@ -95,7 +95,7 @@ TEST(AssetThemeCompleteSheets, EachSheetFileAgreesWithItsFrameTable) {
   IMG_Init(IMG_INIT_PNG);
   for (const ThemeSheetModule* m : {&ThemeLevel(), &ThemeLevel_iPhone()}) {
     SCOPED_TRACE(m->imagePath);
-    const platform::ImageSheetSpec& sheetLayout = m->getSheet();
+    const platform::ImageSheetLayout& sheetLayout = m->getSheet();
     ASSERT_EQ(sheetLayout.frames.size(), 44u);
     const AssetEntry* e = findAsset(m->imagePath);
     ASSERT_NE(e, nullptr);

@@ -223,7 +223,7 @@ TEST(TextObjects, MeasuredFromTheCurrentText) {
 TEST(Sheets, FramesScaleWithTheLoadedImageAndTrimmedFramesUseTheirBox) {
   World w;
   w.png("Level/sheet.png", 1024, 512);  // declared 512 x 256: loaded at twice the size
-  ImageSheetSpec sheetLayout;
+  ImageSheetLayout sheetLayout;
   sheetLayout.sheetContentWidth = 512;
   sheetLayout.sheetContentHeight = 256;
   sheetLayout.frames = {{10, 20, 100, 50, 0, 0, 0, 0}, {200, 30, 80, 40, 5, 7, 100, 60}};
@@ -257,7 +257,7 @@ TEST(Sheets, FramesScaleWithTheLoadedImageAndTrimmedFramesUseTheirBox) {
 TEST(Sprites, FrameFollowsTheClockLoopingOrHoldingTheLastFrame) {
   World w;
   w.png("s.png", 40, 10);
-  ImageSheetSpec sheetLayout;
+  ImageSheetLayout sheetLayout;
   sheetLayout.sheetContentWidth = 40;
   sheetLayout.sheetContentHeight = 10;
   for (int i = 0; i < 4; ++i) sheetLayout.frames.push_back({i * 10, 0, 10, 10, 0, 0, 0, 0});

@@ -166,7 +166,7 @@ TEST_F(Render, TrimmedSpriteFrameSitsInItsUntrimmedBox) {
   zbtest::writePng(res.file("sheet.png"), 8, 4, [](int x, int) {
     return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
   });
-  ImageSheetSpec sheetLayout;
+  ImageSheetLayout sheetLayout;
   sheetLayout.sheetContentWidth = 8;
   sheetLayout.sheetContentHeight = 4;
   SheetFrame f;
@@ -197,7 +197,7 @@ TEST_F(Render, SheetRectanglesScaleWhenTheFileIsLargerThanDeclared) {
   zbtest::writePng(res.file("big.png"), 8, 4, [](int x, int) {
     return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
   });
-  ImageSheetSpec sheetLayout;
+  ImageSheetLayout sheetLayout;
   sheetLayout.sheetContentWidth = 4;
   sheetLayout.sheetContentHeight = 2;
   sheetLayout.frames.push_back(SheetFrame{0, 0, 2, 2});
