@@ -67,12 +67,4 @@ ImageHeader readImageHeader(const std::string& fullPath) {
   return out;
 }
 
-bool readImageSize(const std::string& fullPath, int& w, int& h) {
-  const ImageHeader hdr = readImageHeader(fullPath);
-  if (hdr.status != ImageHeader::Status::Ok) return false;
-  w = hdr.width;
-  h = hdr.height;
-  return true;
-}
-
 }  // namespace platform

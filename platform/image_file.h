@@ -15,13 +15,19 @@ struct ImageHeader {
   enum class Status { Ok, Unreadable, TooLarge };
   Status status = Status::Unreadable;
   int width = 0, height = 0;  // as the header declares them (also when too large)
+
+  // The declared size, also above the limit (the display layer refuses those and says why);
+  // false when the file is unreadable or neither format.
+  bool size(int& w, int& h) const {
+    if (status == Status::Unreadable) return false;
+    w = width;
+    h = height;
+    return true;
+  }
 };
 
 // Reads a PNG or JPEG header without decoding the picture.
 ImageHeader readImageHeader(const std::string& fullPath);
-
-// The header's size; false when the file is neither format, unreadable or too large.
-bool readImageSize(const std::string& fullPath, int& w, int& h);
 
 // True when a picture of this size is within the limit.
 inline bool imageSizeAllowed(long long w, long long h) {

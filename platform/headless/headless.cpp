@@ -73,12 +73,7 @@ std::int64_t mp3Duration(const std::vector<unsigned char>& d) {
 }  // namespace
 
 bool HeadlessBackend::imageSize(const std::string& fullPath, int& w, int& h) {
-  // A size above the limit is still reported: the display layer refuses it and says why.
-  const ImageHeader hdr = readImageHeader(fullPath);
-  if (hdr.status == ImageHeader::Status::Unreadable) return false;
-  w = hdr.width;
-  h = hdr.height;
-  return true;
+  return readImageHeader(fullPath).size(w, h);
 }
 
 void HeadlessBackend::measureText(const std::string& text, const std::string&, double size, double& w, double& h) {

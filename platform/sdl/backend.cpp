@@ -32,14 +32,10 @@ void SdlBackend::attach(Runtime& rt) {
 }
 
 bool SdlBackend::imageSize(const std::string& fullPath, int& w, int& h) {
-  // From the file's header alone: a picture is decoded once, by the renderer that draws it. A size
-  // above the limit is still reported: the display layer refuses it and says why.
+  // From the file's header alone: a picture is decoded once, by the renderer that draws it.
   auto it = sizes_.find(fullPath);
   if (it == sizes_.end()) it = sizes_.emplace(fullPath, readImageHeader(fullPath)).first;
-  if (it->second.status == ImageHeader::Status::Unreadable) return false;
-  w = it->second.width;
-  h = it->second.height;
-  return true;
+  return it->second.size(w, h);
 }
 
 void SdlBackend::measureText(const std::string& text, const std::string& font, double size, double& w,
