@@ -38,7 +38,7 @@ void BM_BusiestLevelFrame(benchmark::State& state) {
   const std::string preset = kPresets[state.range(0)];
   SdlGame g(preset);
   g.boot();
-  Player player(g.rt, g.app->game(), *g.random);
+  Player player(g.rt, g.app->game(), g.random);
   player.advance(3500);
   if (!player.openLevel(kBusiestTheme, 5)) {
     state.SkipWithError(player.failure.c_str());

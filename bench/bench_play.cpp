@@ -23,7 +23,7 @@ void BM_PlayAllLevelsHeadless(benchmark::State& state) {
   for (auto _ : state) {
     const auto t0 = Clock::now();
     auto run = std::make_unique<play::BootedGame>(runtimeOptions(preset, ""));  // through the splash
-    Player player(run->rt(), run->game(), run->h.random());
+    Player player(run->rt(), run->game(), &run->h.random());
     const int won = player.playAll();
     virtualSeconds = static_cast<double>(run->rt().clock.now()) / 1000;
     run.reset();

@@ -35,11 +35,20 @@ inline platform::RuntimeOptions runtimeOptions(const std::string& preset, const 
 class Player {
  public:
   // `random`: the runtime's scripted source (each deal takes the lower bound, so the deal is
-  // the same every run). `frame`, when set, runs after every step of `stepMs` game time (a
-  // renderer drawing what a window would show); without it time moves in one go.
-  Player(platform::Runtime& rt, Game& game, platform::ScriptedRandom& random, std::function<void()> frame = {},
+  // the same every run); null: the runtime's own seeded source deals, as the game does. `frame`,
+  // when set, runs after every step of `stepMs` game time (a renderer drawing what a window
+  // would show); without it time moves in one go.
+  Player(platform::Runtime& rt, Game& game, platform::ScriptedRandom* random, std::function<void()> frame = {},
          std::int64_t stepMs = 16)
       : rt_(rt), game_(game), random_(random), frame_(std::move(frame)), stepMs_(stepMs) {}
+
+  // Called with every tap, in content units, before the game gets it; each tap comes `slackMs`
+  // later than the game would take it (a player replaying the taps in a real window is late
+  // by a frame or two at times, and must never be early).
+  void onTap(std::function<void(double, double)> seen, std::int64_t slackMs) {
+    seen_ = std::move(seen);
+    slackMs_ = slackMs;
+  }
 
   // Wall time the player spent choosing where to tap (not the game's): measurements subtract it.
   double thinkSeconds() const { return think_; }
@@ -56,6 +65,10 @@ class Player {
     }
   }
   void tap(double x, double y) {
+    if (seen_) {
+      advance(slackMs_);
+      seen_(x, y);
+    }
     rt_.tap(x, y);
     if (frame_) frame_();
   }
@@ -151,14 +164,17 @@ class Player {
   }
 
   void dealScripted() {
-    for (int k = 0; k < 24; ++k) random_.push(1);
+    if (random_)
+      for (int k = 0; k < 24; ++k) random_->push(1);
   }
 
   platform::Runtime& rt_;
   Game& game_;
-  platform::ScriptedRandom& random_;
+  platform::ScriptedRandom* random_;
   std::function<void()> frame_;
   std::int64_t stepMs_;
+  std::function<void(double, double)> seen_;
+  std::int64_t slackMs_ = 0;
   double think_ = 0;
 };
 

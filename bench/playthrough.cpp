@@ -11,6 +11,12 @@
 //   --hold SCENE --for MS   instead: the game's own window loop (platform::sdl::runWindowed), the
 //              scene entered once the splash has gone, closed after MS milliseconds; for CPU
 //              figures sampled from outside (tools/measure.sh). Prints "hold_scene_entered" then.
+//   --plan     instead: the clicks that win all 25 levels in the real game's window (`zumbelo
+//              --seed 1` on the same device, in a window as the game opens it on this display),
+//              played here first off-screen on the same deals: one "AT_MS X Y SCENE" line a
+//              click, AT_MS in game time (milliseconds since the window's loop began), X and Y in
+//              the window's pixels; the first line is "window: W H". bench/window_play.sh
+//              replays them with xdotool.
 // Prints one "name: value" line per figure: start-up to the splash's first frame, the splash's
 // end to the menu's first frame, the play-through's wall time and frames, the longest frame (the
 // game's work for one step plus its drawing and presenting), threads, peak resident memory.
@@ -57,7 +63,8 @@ int threadCount() {
 
 int usage() {
   std::fprintf(stderr, "usage: zb_playthrough [--device PRESET] [--window] [--step MS] [--t0-ns NS] [--no-play]\n"
-               "       zb_playthrough [--device PRESET] --hold SCENE --for MS\n");
+               "       zb_playthrough [--device PRESET] --hold SCENE --for MS\n"
+               "       zb_playthrough [--device PRESET] --plan\n");
   return 2;
 }
 
@@ -83,12 +90,68 @@ int hold(const std::string& preset, const std::string& scene, std::int64_t forMs
       window);
 }
 
+// Each tap comes this much later than the game would take it: the window's loop hands a click to
+// the game at the time of its last step, up to a long frame earlier than the click.
+constexpr std::int64_t kPlanSlackMs = 150;
+
+// The clicks of a whole play-through for the real window, worked out on the same deals off-screen.
+int plan(const std::string& preset) {
+  const platform::ScreenInfo s = *zumbelo::devicePreset(preset);
+  int ww = 0, wh = 0;
+  {
+    // The window's size as the game opens it on this display (its fit to the desktop).
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+      std::fprintf(stderr, "zb_playthrough: no video: %s\n", SDL_GetError());
+      return 1;
+    }
+    std::string error;
+    auto out = platform::sdl::WindowOutput::open("Zumbelo", s.pixelWidth, s.pixelHeight, platform::sdl::GpuChoice::Never, error);
+    if (!out) {
+      std::fprintf(stderr, "zb_playthrough: %s\n", error.c_str());
+      return 1;
+    }
+    SDL_GetRendererOutputSize(out->renderer(), &ww, &wh);
+    out.reset();
+    SDL_Quit();
+  }
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return 1;
+  int code = 0;
+  {
+    zumbelo::bench::SdlGame g(preset);
+    g.boot();
+    g.openAudio();
+    std::printf("window: %d %d\n", ww, wh);
+    const platform::sdl::ScreenFit fit = platform::sdl::ScreenFit::fit(ww, wh, s.pixelWidth, s.pixelHeight);
+    // The game's own seeded deals, as `zumbelo --seed 1` makes them.
+    zumbelo::bench::Player player(g.rt, g.app->game(), nullptr);
+    player.onTap(
+        [&](double cx, double cy) {
+          double ox = 0, oy = 0;
+          platform::sdl::contentToOutput(g.rt.display, fit, cx, cy, ox, oy);
+          std::printf("%lld %d %d %s\n", static_cast<long long>(g.rt.clock.now()), static_cast<int>(ox),
+                      static_cast<int>(oy), g.rt.scenes.currentSceneName().c_str());
+        },
+        kPlanSlackMs);
+    player.advance(zumbelo::play::kBootMs);
+    const int won = player.playAll();
+    player.advance(1000);
+    std::printf("%lld end\n", static_cast<long long>(g.rt.clock.now()));
+    if (won != 25) {
+      std::fprintf(stderr, "zb_playthrough: %s\n", player.failure.c_str());
+      code = 1;
+    }
+  }
+  SDL_Quit();
+  return code;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   const double mainMs = realtimeMs();
   std::string preset = "ipad";
-  bool window = false, play = true;
+  bool window = false, play = true, planOnly = false;
   std::int64_t step = 16, holdFor = 0;
   double t0 = mainMs;
   std::string holdScene;
@@ -96,6 +159,7 @@ int main(int argc, char** argv) {
     const std::string a = argv[i];
     if (a == "--window") window = true;
     else if (a == "--no-play") play = false;
+    else if (a == "--plan") planOnly = true;
     else if (i + 1 >= argc) return usage();
     else if (a == "--device") preset = argv[++i];
     else if (a == "--step") step = std::max(1, std::atoi(argv[++i]));
@@ -105,6 +169,10 @@ int main(int argc, char** argv) {
     else return usage();
   }
   if (!holdScene.empty()) return hold(preset, holdScene, holdFor > 0 ? holdFor : 15000);
+  if (planOnly) {
+    if (!zumbelo::devicePreset(preset)) return usage();
+    return plan(preset);
+  }
   if (!window) setenv("SDL_VIDEODRIVER", "dummy", 0);
   if (!zumbelo::devicePreset(preset)) {
     std::fprintf(stderr, "zb_playthrough: unknown device %s\n", preset.c_str());
@@ -138,9 +206,13 @@ int main(int argc, char** argv) {
     g.openAudio();
     const double audioMs = realtimeMs() - splashMs;
 
-    g.rt.advanceTo(zumbelo::kSplashMs - 1);  // the splash stands still: a window draws nothing meanwhile
+    // The splash stands still (a window draws nothing meanwhile) for its whole time, which the
+    // sound device's thread spends decoding the game's sounds.
+    while (realtimeMs() - splashMs < zumbelo::kSplashMs - 1) SDL_Delay(10);
+    g.rt.advanceTo(zumbelo::kSplashMs - 1);
     const double splashEnd = realtimeMs();
     g.rt.advance(1);
+    const double menuBuiltMs = realtimeMs();
     g.draw();
     const double menuMs = realtimeMs();
     // Whether the menu, once shown, leaves the window loop nothing to do (no animation, no timer soon).
@@ -157,7 +229,7 @@ int main(int argc, char** argv) {
     // animation and the panel), read when the next theme's first level is reached.
     double seaPeakMb = 0;
     zumbelo::bench::Player* playerPtr = nullptr;
-    zumbelo::bench::Player player(g.rt, g.app->game(), *g.random, [&] {
+    zumbelo::bench::Player player(g.rt, g.app->game(), g.random, [&] {
       g.draw();
       ++frames;
       const double now = realtimeMs(), think = playerPtr->thinkSeconds() * 1000;
@@ -191,7 +263,8 @@ int main(int argc, char** argv) {
     std::printf("main_to_splash_frame_ms: %.1f\n", splashMs - mainMs);
     std::printf("audio_open_after_splash_ms: %.1f (%s)\n", audioMs,
                 g.backend.sdlAudio().silent() ? "no device: silent" : SDL_GetCurrentAudioDriver());
-    std::printf("splash_end_to_menu_frame_ms: %.1f\n", menuMs - splashEnd);
+    std::printf("splash_end_to_menu_frame_ms: %.1f (the menu built %.1f, its first frame drawn %.1f)\n", menuMs - splashEnd,
+                menuBuiltMs - splashEnd, menuMs - menuBuiltMs);
     std::printf("menu_idle: %s (next wake-up %s)\n", menuIdle ? "yes" : "no",
                 menuWakeup < 0 ? "none" : ("in " + std::to_string(menuWakeup) + " ms").c_str());
     std::printf("levels_won: %d\n", won);
