@@ -51,7 +51,7 @@ struct SdlGame {
       offscreen = std::make_unique<platform::sdl::Offscreen>(w, h);
       sdlRenderer = offscreen->renderer();
     }
-    renderer = std::make_unique<platform::sdl::Renderer>(sdlRenderer, backend.fonts());
+    renderer = std::make_unique<platform::sdl::Renderer>(sdlRenderer, backend.fonts(), &backend.pictures());
   }
   ~SdlGame() {
     rt.system.applicationExit();

@@ -453,6 +453,7 @@ std::shared_ptr<Image> Display::newImage(const std::string& path, double width, 
   int w = 0, h = 0;
   const bool ok = pictureSize(img->resolved_, path, w, h);
   if (!ok) img->missing_ = true;
+  else rt_.backend().imageMade(rt_.system.pathForFile(img->resolved_, false));
   if (ownSize)
     img->setSize(ok ? w : 64, ok ? h : 64);
   else

@@ -60,7 +60,12 @@ bool parse(const std::vector<unsigned char>& d, long long& w, long long& h) {
 ImageHeader readImageHeader(const std::string& fullPath) {
   ImageHeader out;
   long long w = 0, h = 0;
-  if (!parse(readStart(fullPath, 1 << 20), w, h) || w <= 0 || h <= 0) return out;
+  // A PNG's size is in its first 24 bytes, and most JPEGs have theirs in the first few
+  // kilobytes: read more only where it is not there (a scene reads a header for every image).
+  std::vector<unsigned char> start = readStart(fullPath, 4096);
+  bool found = parse(start, w, h);
+  if (!found && start.size() == 4096) found = parse(readStart(fullPath, 1 << 20), w, h);
+  if (!found || w <= 0 || h <= 0) return out;
   out.width = static_cast<int>(std::min<long long>(w, 0x7fffffff));
   out.height = static_cast<int>(std::min<long long>(h, 0x7fffffff));
   out.status = imageSizeAllowed(w, h) ? ImageHeader::Status::Ok : ImageHeader::Status::TooLarge;

@@ -26,6 +26,9 @@ class Backend {
   // Pixel size of an image file from its header, also above the display's limit (which the
   // display layer checks); false when it is missing or unreadable.
   virtual bool imageSize(const std::string& fullPath, int& w, int& h) = 0;
+  // An image of this file (its size within the limit) was made: it is likely drawn soon. A
+  // front end that draws may start decoding it; nothing else changes.
+  virtual void imageMade(const std::string& /*fullPath*/) {}
   virtual void measureText(const std::string& text, const std::string& font, double size,
                            double& w, double& h) = 0;
   virtual AudioBackend& audio() = 0;

@@ -24,7 +24,7 @@ void SdlAudio::open() {
     return;
   }
   Mix_Init(MIX_INIT_MP3);
-  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     say(std::string("audio: no audio device (") + Mix_GetError() + "), the game runs silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     pending_.clear();
@@ -45,12 +45,76 @@ void SdlAudio::open() {
   Mix_AllocateChannels(Audio::kChannels + 1);
   Mix_ReserveChannels(Audio::kChannels + 1);  // nothing plays on a channel the core did not pick
   Mix_MasterVolume(MIX_MAX_VOLUME);
+  startDecoding();
   for (auto& [sound, path] : pending_)
     if (!loadChunk(*sound, path)) say("sound missing: " + path + " (not a sound that can be decoded), played silently");
   pending_.clear();
 }
 
+void SdlAudio::decodeAhead(std::vector<std::string> fullPaths) {
+  {
+    std::lock_guard<std::mutex> lock(aheadM_);
+    ahead_ = std::move(fullPaths);
+  }
+  if (open_) startDecoding();
+}
+
+bool SdlAudio::decodingAhead() {
+  std::lock_guard<std::mutex> lock(aheadM_);
+  return open_ && (!ahead_.empty() || !aheadNow_.empty());
+}
+
+void SdlAudio::startDecoding() {
+  std::lock_guard<std::mutex> lock(aheadM_);
+  if (ahead_.empty() || aheadWorker_.joinable()) return;
+  // Mix_LoadWAV reads only the open device's format: decoding on another thread leaves the
+  // mixer and every channel alone. One file at a time, in the order given, then the thread ends.
+  aheadWorker_ = std::thread([this] {
+    std::unique_lock<std::mutex> lock(aheadM_);
+    while (!aheadStop_ && !ahead_.empty()) {
+      aheadNow_ = ahead_.front();
+      ahead_.erase(ahead_.begin());
+      lock.unlock();
+      Mix_Chunk* chunk = Mix_LoadWAV(aheadNow_.c_str());
+      lock.lock();
+      aheadChunks_[aheadNow_] = chunk;
+      aheadNow_.clear();
+      aheadDone_.notify_all();
+    }
+  });
+}
+
+void SdlAudio::stopDecoding() {
+  {
+    std::lock_guard<std::mutex> lock(aheadM_);
+    aheadStop_ = true;
+    ahead_.clear();
+  }
+  if (aheadWorker_.joinable()) aheadWorker_.join();
+  for (auto& [path, chunk] : aheadChunks_)
+    if (chunk) Mix_FreeChunk(chunk);
+  aheadChunks_.clear();
+}
+
+Mix_Chunk* SdlAudio::decoded(const std::string& fullPath) {
+  {
+    std::unique_lock<std::mutex> lock(aheadM_);
+    aheadDone_.wait(lock, [&] { return aheadNow_ != fullPath; });
+    auto it = aheadChunks_.find(fullPath);
+    if (it != aheadChunks_.end()) {
+      Mix_Chunk* chunk = it->second;
+      aheadChunks_.erase(it);
+      if (chunk) return chunk;
+    }
+    // Not reached yet: decoded here instead.
+    ahead_.erase(std::remove(ahead_.begin(), ahead_.end(), fullPath), ahead_.end());
+  }
+  // Mix_LoadWAV decodes by content: WAV, MP3 and the rest SDL_mixer knows.
+  return Mix_LoadWAV(fullPath.c_str());
+}
+
 SdlAudio::~SdlAudio() {
+  stopDecoding();
   if (!open_) return;
   Mix_HaltChannel(-1);
   Mix_CloseAudio();
@@ -81,8 +145,7 @@ bool SdlAudio::load(Sound& s, const std::string& fullPath) {
 }
 
 bool SdlAudio::loadChunk(Sound& s, const std::string& fullPath) {
-  // Mix_LoadWAV decodes by content: WAV, MP3 and the rest SDL_mixer knows.
-  Mix_Chunk* chunk = Mix_LoadWAV(fullPath.c_str());
+  Mix_Chunk* chunk = decoded(fullPath);
   if (!chunk) return false;
   int freq = 0, channels = 0;
   Uint16 format = 0;

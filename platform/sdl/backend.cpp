@@ -4,9 +4,15 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+
 #include "platform/image_file.h"
 
 namespace platform::sdl {
+
+namespace fs = std::filesystem;
 
 std::string fontAliasFile(const std::string& resourceDir) {
   if (resourceDir.empty()) return {};
@@ -17,9 +23,32 @@ std::string fontAliasFile(const std::string& resourceDir) {
   return file;
 }
 
+std::vector<std::string> shippedSounds(const std::string& resourceDir) {
+  std::vector<std::string> out;
+  if (resourceDir.empty()) return out;
+  std::error_code ec;
+  std::uintmax_t bytes = 0;
+  for (auto it = fs::recursive_directory_iterator(resourceDir, ec); !ec && it != fs::recursive_directory_iterator();
+       it.increment(ec)) {
+    std::string ext = it->path().extension().string();
+    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ext != ".mp3" && ext != ".wav" && ext != ".ogg") continue;
+    std::error_code sizeEc;
+    if (!it->is_regular_file(sizeEc)) continue;
+    bytes += it->file_size(sizeEc);
+    if (out.size() >= kMaxSoundsAhead || bytes > kMaxSoundBytesAhead) break;
+    out.push_back(it->path().string());
+  }
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
 SdlBackend::SdlBackend(const std::string& resourceDir, bool openAudio)
-    : fonts_(fontAliasFile(resourceDir)), audio_({}, openAudio) {
+    : fonts_(fontAliasFile(resourceDir)), audio_({}, false) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // The game's few sounds, all of which a play uses, decoded while the splash shows.
+  audio_.decodeAhead(shippedSounds(resourceDir));
+  if (openAudio) audio_.open();
 }
 
 SdlBackend::~SdlBackend() = default;
@@ -32,10 +61,17 @@ void SdlBackend::attach(Runtime& rt) {
 }
 
 bool SdlBackend::imageSize(const std::string& fullPath, int& w, int& h) {
-  // From the file's header alone: a picture is decoded once, by the renderer that draws it.
+  // From the file's header alone: a picture is decoded once, for the renderer that draws it.
   auto it = sizes_.find(fullPath);
   if (it == sizes_.end()) it = sizes_.emplace(fullPath, readImageHeader(fullPath)).first;
   return it->second.size(w, h);
+}
+
+void SdlBackend::imageMade(const std::string& fullPath) {
+  // Decoded ahead, off the main thread: an image is made before its scene shows, and a scene
+  // that fades in shows nothing of itself for the first half of the fade.
+  auto it = sizes_.find(fullPath);
+  if (it != sizes_.end()) pictures_.prefetch(fullPath, it->second);
 }
 
 void SdlBackend::measureText(const std::string& text, const std::string& font, double size, double& w,

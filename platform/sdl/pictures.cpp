@@ -13,12 +13,122 @@
 
 namespace platform::sdl {
 
-SurfacePtr decodePicture(const std::string& fullPath, std::string& error) {
-  const ImageHeader hdr = readImageHeader(fullPath);
-  if (hdr.status == ImageHeader::Status::TooLarge) {
-    error = "its header declares " + std::to_string(hdr.width) + " x " + std::to_string(hdr.height) + " pixels";
+namespace {
+
+struct PngRead {
+  png_structp png = nullptr;
+  png_infop info = nullptr;
+  std::FILE* file = nullptr;
+  ~PngRead() {
+    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
+    if (file) std::fclose(file);
+  }
+  // Opens the file and reads its signature: false when it is not a PNG (nothing else is read).
+  bool open(const std::string& path) {
+    if (!(file = std::fopen(path.c_str(), "rb"))) return false;
+    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (png) info = png_create_info_struct(png);
+    unsigned char sig[8] = {};
+    return info && std::fread(sig, 1, 8, file) == 8 && png_sig_cmp(sig, 0, 8) == 0;
+  }
+};
+
+// Every kind of PNG to 8-bit B, G, R, A bytes: ARGB8888 in memory on this byte order. Called
+// after png_read_info, under the caller's setjmp.
+void readAsArgb(png_structp png, png_infop info) {
+  const int type = png_get_color_type(png, info);
+  if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
+  if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
+  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
+  png_set_strip_16(png);
+  png_set_expand(png);
+  png_set_filler(png, 0xff, PNG_FILLER_AFTER);
+  if (SDL_BYTEORDER == SDL_LIL_ENDIAN) png_set_bgr(png);
+  else png_set_swap_alpha(png);
+}
+
+std::string tooLarge(const ImageHeader& hdr) {
+  return "its header declares " + std::to_string(hdr.width) + " x " + std::to_string(hdr.height) + " pixels";
+}
+
+}  // namespace
+
+namespace {
+
+// The header and the transforms to ARGB; false on damaged data. Nothing here owns memory that a
+// longjmp out of libpng could skip.
+bool readPngInfo(PngRead& r, png_uint_32& w, png_uint_32& h) {
+  if (setjmp(png_jmpbuf(r.png))) return false;
+  png_init_io(r.png, r.file);
+  png_set_sig_bytes(r.png, 8);
+  png_read_info(r.png, r.info);
+  w = png_get_image_width(r.png, r.info);
+  h = png_get_image_height(r.png, r.info);
+  if (!imageSizeAllowed(w, h)) return true;  // the caller refuses it
+  readAsArgb(r.png, r.info);
+  png_set_interlace_handling(r.png);  // an interlaced file's passes land in the same rows
+  png_read_update_info(r.png, r.info);
+  return true;
+}
+
+bool readPngRows(PngRead& r, png_bytep* rows) {
+  if (setjmp(png_jmpbuf(r.png))) return false;
+  png_read_image(r.png, rows);
+  png_read_end(r.png, nullptr);
+  return true;
+}
+
+}  // namespace
+
+SurfacePtr decodePng(const std::string& fullPath, std::string& error, bool& isPng) {
+  PngRead r;
+  isPng = r.open(fullPath);
+  if (!isPng) return nullptr;
+  png_uint_32 w = 0, h = 0;
+  if (!readPngInfo(r, w, h)) {
+    error = "damaged PNG data";
     return nullptr;
   }
+  if (!imageSizeAllowed(w, h)) {
+    error = tooLarge({ImageHeader::Status::TooLarge, static_cast<int>(w), static_cast<int>(h)});
+    return nullptr;
+  }
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!s) {
+    error = SDL_GetError();
+    return nullptr;
+  }
+  std::vector<png_bytep> rows(h);
+  for (png_uint_32 y = 0; y < h; ++y) rows[y] = static_cast<png_bytep>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
+  if (!readPngRows(r, rows.data())) {
+    error = "damaged PNG data";
+    return nullptr;
+  }
+  return s;
+}
+
+bool surfaceOpaque(SDL_Surface* s) {
+  if (!s->format->Amask) return true;
+  if (SDL_LockSurface(s) != 0) return false;
+  bool opaque = true;
+  const Uint32 amask = s->format->Amask;
+  for (int y = 0; y < s->h && opaque; ++y) {
+    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+    for (int x = 0; x < s->w; ++x)
+      if ((row[x] & amask) != amask) { opaque = false; break; }
+  }
+  SDL_UnlockSurface(s);
+  return opaque;
+}
+
+SurfacePtr decodePicture(const std::string& fullPath, std::string& error, const ImageHeader* known) {
+  const ImageHeader hdr = known ? *known : readImageHeader(fullPath);
+  if (hdr.status == ImageHeader::Status::TooLarge) {
+    error = tooLarge(hdr);
+    return nullptr;
+  }
+  bool isPng = false;
+  if (SurfacePtr png = decodePng(fullPath, error, isPng); png || isPng) return png;
   SurfacePtr loaded(IMG_Load(fullPath.c_str()));
   if (!loaded) {
     error = IMG_GetError();
@@ -96,16 +206,6 @@ std::string SheetDecoder::error() {
 
 namespace {
 
-struct PngRead {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  std::FILE* file = nullptr;
-  ~PngRead() {
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    if (file) std::fclose(file);
-  }
-};
-
 // Cuts the rectangles out of a whole decoded picture (interlaced PNGs, JPEG sheets).
 void cutFromWhole(SDL_Surface* whole, const std::vector<SDL_Rect>& rects, std::vector<SurfacePtr>& out) {
   SDL_SetSurfaceBlendMode(whole, SDL_BLENDMODE_NONE);
@@ -134,12 +234,9 @@ void SheetDecoder::run() {
   std::vector<unsigned char> row;
   bool rowWise = false;
   if (hdr.status == ImageHeader::Status::TooLarge) {
-    err = "its header declares " + std::to_string(hdr.width) + " x " + std::to_string(hdr.height) + " pixels";
-  } else if (hdr.status == ImageHeader::Status::Ok && (r.file = std::fopen(path_.c_str(), "rb"))) {
-    r.png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (r.png) r.info = png_create_info_struct(r.png);
-    unsigned char sig[8] = {};
-    if (r.info && std::fread(sig, 1, 8, r.file) == 8 && png_sig_cmp(sig, 0, 8) == 0) rowWise = true;
+    err = tooLarge(hdr);
+  } else if (hdr.status == ImageHeader::Status::Ok && r.open(path_)) {
+    rowWise = true;
   }
   if (rowWise) {
     if (setjmp(png_jmpbuf(r.png))) {
@@ -149,19 +246,10 @@ void SheetDecoder::run() {
       png_set_sig_bytes(r.png, 8);
       png_read_info(r.png, r.info);
       const png_uint_32 w = png_get_image_width(r.png, r.info), h = png_get_image_height(r.png, r.info);
-      const int type = png_get_color_type(r.png, r.info);
       if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE) {
         rowWise = false;  // the rows of an interlaced file come in seven passes
       } else {
-        // Every kind of PNG to 8-bit B, G, R, A bytes: ARGB8888 in memory on this byte order.
-        if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(r.png);
-        if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(r.png);
-        if (png_get_valid(r.png, r.info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(r.png);
-        png_set_strip_16(r.png);
-        png_set_expand(r.png);
-        png_set_filler(r.png, 0xff, PNG_FILLER_AFTER);
-        if (SDL_BYTEORDER == SDL_LIL_ENDIAN) png_set_bgr(r.png);
-        else png_set_swap_alpha(r.png);
+        readAsArgb(r.png, r.info);
         png_read_update_info(r.png, r.info);
         row.resize(static_cast<std::size_t>(w) * 4);
         // The rows each rectangle spans, in the file (parts outside the file stay transparent).

@@ -9,13 +9,21 @@
 #include <thread>
 #include <vector>
 
+#include "platform/image_file.h"
 #include "platform/sdl/sdl_owners.h"
 
 namespace platform::sdl {
 
 // The whole picture as 32-bit ARGB; null with `error` set when the file is unreadable or its
-// header declares a size above the display's limit (nothing is decoded then).
-SurfacePtr decodePicture(const std::string& fullPath, std::string& error);
+// header declares a size above the display's limit (nothing is decoded then). `known`: the
+// file's header, when the caller has read it already. PNG files are read with libpng alone
+// (safe on any thread), other kinds through SDL_image.
+SurfacePtr decodePicture(const std::string& fullPath, std::string& error, const ImageHeader* known = nullptr);
+// True when every pixel of a 32-bit surface with an alpha channel is fully opaque.
+bool surfaceOpaque(SDL_Surface* s);
+// A PNG file whole, as 32-bit ARGB, with libpng alone; `isPng` false (and null) when the file is
+// not a PNG; null with `error` set when it is damaged or declares a size above the limit.
+SurfacePtr decodePng(const std::string& fullPath, std::string& error, bool& isPng);
 
 // Decodes the given rectangles of an image sheet on a worker thread, row by row, never holding
 // the whole sheet: each rectangle's pixels are handed over as soon as its last row is read, so

@@ -21,21 +21,6 @@ Uint8 byte(double v) { return static_cast<Uint8>(std::clamp(std::lround(v), 0L, 
 
 SDL_Color color(const Color& c, double alpha) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a * alpha)}; }
 
-// True when every pixel of a 32-bit surface with an alpha channel is fully opaque.
-bool surfaceOpaque(SDL_Surface* s) {
-  if (!s->format->Amask) return true;
-  if (SDL_LockSurface(s) != 0) return false;
-  bool opaque = true;
-  const Uint32 amask = s->format->Amask;
-  for (int y = 0; y < s->h && opaque; ++y) {
-    const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    for (int x = 0; x < s->w; ++x)
-      if ((row[x] & amask) != amask) { opaque = false; break; }
-  }
-  SDL_UnlockSurface(s);
-  return opaque;
-}
-
 Uint8 mix(Uint8 a, Uint8 b, double t) { return byte(a + (b - a) * t); }
 
 // A sheet's pieces were made on its decoding thread, whose heap the C library keeps once they are
@@ -91,7 +76,9 @@ void contentToOutput(const Display& d, const ScreenFit& f, double cx, double cy,
   oy = f.offsetY + f.scale * py;
 }
 
-Renderer::Renderer(SDL_Renderer* r, FontBook& fonts) : r_(r), fonts_(fonts) {
+Renderer::Renderer(SDL_Renderer* r, FontBook& fonts, PictureStore* pictures)
+    : r_(r), fonts_(fonts), ownPictures_(pictures ? nullptr : std::make_unique<PictureStore>()),
+      pictures_(pictures ? pictures : ownPictures_.get()) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
@@ -259,21 +246,35 @@ void Renderer::releaseUnused() {
       Tex& t = it->second;
       if (t.used != frame_) {
         const bool sheet = t.atlas != nullptr;
+        if (cache == &textures_ && !sheet) pictures_->release(it->first);
         it = cache->erase(it);
         if (sheet) giveBackFreedMemory();
         continue;
       }
-      // Copies at a size no longer drawn (the end of a zoom, a sheet's frame gone by) go too.
-      auto drop = [&](Tex& one) {
-        one.copies.erase(std::remove_if(one.copies.begin(), one.copies.end(), [&](const Copy& c) { return c.used != frame_; }),
-                         one.copies.end());
-      };
+      auto drop = [&](Tex& one) { dropOldCopies(one.copies); };
       drop(t);
       if (t.atlas)
         for (Tex& p : t.atlas->pieces) drop(p);
       ++it;
     }
   }
+}
+
+void Renderer::dropOldCopies(std::vector<Copy>& copies) const {
+  // Copies at a size not drawn in this frame stay a while, the most recently drawn first: a
+  // pulse or a zoom that comes back through the same few sizes finds them made. The end of a
+  // zoom or a sheet's frame gone by lets go of them.
+  if (std::all_of(copies.begin(), copies.end(), [&](const Copy& c) { return c.used == frame_; })) return;
+  std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) { return a.used > b.used; });
+  std::size_t kept = 0, pixels = 0, n = 0;
+  for (Copy& c : copies) {
+    if (c.used != frame_) {
+      pixels += static_cast<std::size_t>(c.w) * c.h;
+      if (frame_ - c.used > kCopyKeepFrames || ++kept > kKeptCopies || pixels > kKeptCopyPixels) break;
+    }
+    ++n;  // the rest are older still
+  }
+  copies.erase(copies.begin() + static_cast<std::ptrdiff_t>(n), copies.end());
 }
 
 void Renderer::endFrame(bool drawnWhole) {
@@ -284,6 +285,7 @@ void Renderer::endFrame(bool drawnWhole) {
   lastOutH_ = outH_;
   drawnWhole_ = drawnWhole;
   releaseUnused();
+  pictures_->endFrame();
 }
 
 void Renderer::draw(Runtime& rt) {
@@ -485,13 +487,14 @@ Renderer::Tex* Renderer::texture(Runtime& rt, const std::string& path) {
   auto it = textures_.find(full);
   if (it == textures_.end()) {
     Tex t;
-    std::string error;
-    // Decoded once, handed to the renderer, and the decoded copy let go: one copy is kept.
-    if (SurfacePtr s = decodePicture(full, error)) {
-      const bool opaque = surfaceOpaque(s.get());
-      if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s.get())) {
+    // Decoded once (ahead, where the store was told of it in time), handed to the renderer, and
+    // the decoded copy let go: one copy is kept.
+    PictureStore::Decoded d = pictures_->take(full);
+    std::string error = d.error;
+    if (SDL_Surface* s = d.pixels.get()) {
+      if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s)) {
         t = makeTex(tex, s->w, s->h);
-        t.opaque = opaque;
+        t.opaque = d.opaque;
       } else {
         error = SDL_GetError();
       }

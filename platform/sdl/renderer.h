@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl/damage.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/picture_store.h"
 #include "platform/sdl/sdl_owners.h"
 
 namespace platform::sdl {
@@ -36,7 +37,9 @@ void contentToOutput(const Display& d, const ScreenFit& f, double cx, double cy,
 class Renderer {
  public:
   // Draws with `r` (a window's renderer, or a software renderer on a surface); neither is owned.
-  Renderer(SDL_Renderer* r, FontBook& fonts);
+  // `pictures`: where the pictures come from, decoded ahead (the backend's); null: a store of
+  // its own, which decodes each picture when it is first drawn.
+  Renderer(SDL_Renderer* r, FontBook& fonts, PictureStore* pictures = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -109,6 +112,12 @@ class Renderer {
   void run(const DrawOp& op, SDL_Texture* tex);
   void endFrame(bool drawnWhole);
   void releaseUnused();
+  void dropOldCopies(std::vector<Copy>& copies) const;
+  // Drawn-size copies kept of a picture besides those this frame drew: the few sizes an
+  // animation passes through again (the menu's pulse), a few seconds of frames, small ones.
+  static constexpr std::size_t kKeptCopies = 32;
+  static constexpr std::size_t kKeptCopyPixels = std::size_t{1} << 20;
+  static constexpr std::uint64_t kCopyKeepFrames = 180;
 
   void walk(Runtime& rt, const DisplayObject& o, const Xform& parent);
   void drawImage(Runtime& rt, const Image& img, const Xform& x);
@@ -143,6 +152,8 @@ class Renderer {
 
   SDL_Renderer* r_;
   FontBook& fonts_;
+  std::unique_ptr<PictureStore> ownPictures_;
+  PictureStore* pictures_;
   ScreenFit fit_;
   double k_ = 1, bx_ = 0, by_ = 0;  // output = b + k * content
   int outW_ = 0, outH_ = 0;

@@ -193,7 +193,7 @@ struct Session {
       : output(std::move(w)),
         backend(opts.resourceDir, false),
         rt(backend, opts),
-        renderer(output->renderer(), backend.fonts()),
+        renderer(output->renderer(), backend.fonts(), &backend.pictures()),
         loop(rt, output->window(), output->renderer(), renderer) {
     backend.attach(rt);
   }
@@ -298,7 +298,7 @@ void tearDown(std::unique_ptr<Session> s, const WindowOptions& wo) {
   s->rt.system.applicationExit();
   if (wo.shutdown) wo.shutdown();
   // Gone from the screen at once: closing the sound device waits for SDL to play out its last
-  // buffers (two of them, about 46 ms), which the player need not watch.
+  // buffers (two of them, about 93 ms), which the player need not watch.
   SDL_HideWindow(s->output->window());
   s.reset();
   SDL_Quit();

@@ -1,0 +1,123 @@
+// The picture store: a queue of files to decode, one worker thread while it is not empty, and the pictures it made.
+#include "platform/sdl/picture_store.h"
+
+#include <algorithm>
+
+#include "platform/sdl/pictures.h"
+
+namespace platform::sdl {
+
+PictureStore::PictureStore() = default;
+
+PictureStore::~PictureStore() {
+  {
+    std::lock_guard<std::mutex> lock(m_);
+    stop_ = true;
+    queue_.clear();
+  }
+  if (worker_.joinable()) worker_.join();
+}
+
+void PictureStore::prefetch(const std::string& fullPath, const ImageHeader& header) {
+  if (header.status != ImageHeader::Status::Ok) return;
+  std::lock_guard<std::mutex> lock(m_);
+  if (stop_ || !jobs_.try_emplace(fullPath).second) return;
+  jobs_[fullPath].header = header;
+  queue_.push_back(fullPath);
+  if (working_) return;
+  // The last worker has left (it found nothing to do while holding the lock): start another.
+  if (worker_.joinable()) worker_.join();
+  working_ = true;
+  worker_ = std::thread([this] { work(); });
+}
+
+void PictureStore::work() {
+  std::unique_lock<std::mutex> lock(m_);
+  while (!stop_ && !queue_.empty()) decodeNext(lock);
+  working_ = false;
+}
+
+PictureStore::Decoded PictureStore::decode(const std::string& fullPath, const ImageHeader* header) {
+  Decoded d;
+  d.pixels = decodePicture(fullPath, d.error, header);
+  if (d.pixels) d.opaque = surfaceOpaque(d.pixels.get());
+  return d;
+}
+
+void PictureStore::decodeNext(std::unique_lock<std::mutex>& lock) {
+  const std::string path = queue_.front();
+  queue_.pop_front();
+  Job& job = jobs_.at(path);  // a queued job stays until it is decoded: take() waits for it
+  job.state = Job::State::Decoding;
+  lock.unlock();
+  Decoded d;
+  bool isPng = false;
+  d.pixels = decodePng(path, d.error, isPng);
+  if (d.pixels) d.opaque = surfaceOpaque(d.pixels.get());
+  lock.lock();
+  Job& done = jobs_.at(path);
+  if (isPng) {
+    done.result = std::move(d);
+    done.state = Job::State::Done;
+  } else {
+    jobs_.erase(path);  // SDL_image decodes the other kinds, on the thread that takes them
+  }
+  done_.notify_all();
+}
+
+PictureStore::Decoded PictureStore::take(const std::string& fullPath) {
+  std::unique_lock<std::mutex> lock(m_);
+  auto it = jobs_.find(fullPath);
+  if (it != jobs_.end() && it->second.state == Job::State::Queued) {
+    const ImageHeader header = it->second.header;
+    queue_.erase(std::find(queue_.begin(), queue_.end(), fullPath));
+    it->second.state = Job::State::Taken;
+    lock.unlock();
+    return decode(fullPath, &header);
+  }
+  // Being decoded: help with the rest of the queue until it is done.
+  while (it != jobs_.end() && it->second.state == Job::State::Decoding) {
+    if (!queue_.empty()) decodeNext(lock);
+    else done_.wait(lock);
+    it = jobs_.find(fullPath);
+  }
+  if (it == jobs_.end() || it->second.state == Job::State::Taken) {
+    jobs_[fullPath].state = Job::State::Taken;
+    lock.unlock();
+    return decode(fullPath, nullptr);
+  }
+  Decoded d = std::move(it->second.result);
+  it->second.state = Job::State::Taken;
+  return d;
+}
+
+void PictureStore::release(const std::string& fullPath) {
+  std::lock_guard<std::mutex> lock(m_);
+  auto it = jobs_.find(fullPath);
+  if (it != jobs_.end() && it->second.state == Job::State::Taken) jobs_.erase(it);
+}
+
+void PictureStore::endFrame() {
+  std::lock_guard<std::mutex> lock(m_);
+  for (auto it = jobs_.begin(); it != jobs_.end();) {
+    if (it->second.state == Job::State::Done && ++it->second.frames > kKeepFrames) it = jobs_.erase(it);
+    else ++it;
+  }
+}
+
+void PictureStore::drain() {
+  std::unique_lock<std::mutex> lock(m_);
+  done_.wait(lock, [&] {
+    return std::none_of(jobs_.begin(), jobs_.end(), [](const auto& j) {
+      return j.second.state == Job::State::Queued || j.second.state == Job::State::Decoding;
+    });
+  });
+}
+
+std::size_t PictureStore::pending() {
+  std::lock_guard<std::mutex> lock(m_);
+  return static_cast<std::size_t>(
+      std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j.second.state != Job::State::Taken; }));
+}
+
+}  // namespace platform::sdl

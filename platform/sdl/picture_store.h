@@ -1,0 +1,76 @@
+// Pictures decoded ahead of their first frame: on a worker thread from the moment the game makes an image of the file.
+#pragma once
+
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <unordered_map>
+
+#include "platform/image_file.h"
+#include "platform/sdl/sdl_owners.h"
+
+namespace platform::sdl {
+
+// A scene makes its images (which reads their headers) before its first frame is drawn, and a
+// scene that fades in shows nothing of itself for the first half of the fade: decoding starts
+// at the first and is done, off the main thread, by the time the picture shows. The renderer
+// takes each picture once, when it first draws it, and says when it lets go of it; one nothing
+// takes is let go after a while. PNG files only (libpng alone, safe on any thread); the rest
+// decode when taken.
+class PictureStore {
+ public:
+  PictureStore();
+  ~PictureStore();
+  PictureStore(const PictureStore&) = delete;
+  PictureStore& operator=(const PictureStore&) = delete;
+
+  // The file will be drawn soon; `header` as read from it. Ignored when it is not a PNG, when it
+  // is already decoded or being decoded, or when its header refuses it.
+  void prefetch(const std::string& fullPath, const ImageHeader& header);
+
+  struct Decoded {
+    SurfacePtr pixels;  // ARGB8888; null when it cannot be decoded (`error` says why)
+    bool opaque = false;  // every pixel fully opaque
+    std::string error;
+  };
+  // The picture decoded: taken from the worker's (waiting while it is still being decoded, and
+  // decoding others queued meanwhile), else decoded now on the caller's thread. From then on
+  // the caller holds it, until release().
+  Decoded take(const std::string& fullPath);
+  // The caller has let go of the picture: the next prefetch decodes it again.
+  void release(const std::string& fullPath);
+
+  // Once a frame: a picture decoded ahead that no frame took within `kKeepFrames` is let go.
+  void endFrame();
+  static constexpr int kKeepFrames = 120;
+
+  // Decoded ahead and not yet taken, being decoded or waiting to be.
+  std::size_t pending();
+  // Waits until everything queued is decoded (a measurement's or a test's fixed point).
+  void drain();
+
+ private:
+  struct Job {
+    enum class State { Queued, Decoding, Done, Taken } state = State::Queued;
+    ImageHeader header;
+    Decoded result;
+    int frames = 0;  // frames gone by since it was decoded
+  };
+  static Decoded decode(const std::string& fullPath, const ImageHeader* header);
+  // Decodes the oldest queued job; called with `lock` held, which it lets go while decoding.
+  void decodeNext(std::unique_lock<std::mutex>& lock);
+  void work();
+
+  std::mutex m_;
+  std::condition_variable done_;
+  std::unordered_map<std::string, Job> jobs_;
+  std::deque<std::string> queue_;
+  bool working_ = false;  // the worker runs: started with work queued, gone once there is none
+  bool stop_ = false;
+  std::thread worker_;
+};
+
+}  // namespace platform::sdl
