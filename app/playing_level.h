@@ -1,6 +1,7 @@
-// What the level on the board shares with the overlay over it: its countdown and its success picture.
+// What the level on the board shares with the overlay over it: its countdown, its success picture and its last pair.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <utility>
 
@@ -18,6 +19,12 @@ class PlayingLevel {
   // The level's side.
   void publishCountdown(platform::TimerRef timer) { Timer2_ = std::move(timer); }
   void publishSuccessPicture(std::shared_ptr<platform::Image> picture) { backgroundSuccess_ = std::move(picture); }
+  // The last pair is turned: the success showing follows once it resolves.
+  void lastPairTurned(bool fifthLevel) const {
+    if (lastPairTurned_) lastPairTurned_(fifthLevel);
+  }
+  // The overlay's side: what it gets ready then for that showing (nothing the game shows).
+  void onLastPairTurned(std::function<void(bool fifthLevel)> f) { lastPairTurned_ = std::move(f); }
 
   // The overlay's side; each does nothing when nothing is published.
   void resumeCountdown() const { platform::Timers::resume(Timer2_); }
@@ -34,6 +41,7 @@ class PlayingLevel {
  private:
   platform::TimerRef Timer2_;
   std::shared_ptr<platform::Image> backgroundSuccess_;
+  std::function<void(bool)> lastPairTurned_;
 };
 
 }  // namespace zumbelo

@@ -163,7 +163,10 @@ void LevelScene::game(int slot, const platform::TouchEvent& e) {
   if (auto first = board_.card(t.first)) first->alpha = 1;
   if (t.matchSound) playSound(matchSound_);
   // The countdown ends at this touch: the time limit can no longer be reached.
-  if (t.lastPair) platform::Timers::cancel(timer2_);
+  if (t.lastPair) {
+    platform::Timers::cancel(timer2_);
+    game_.playingLevel.lastPairTurned(def_.fifthLevel);
+  }
   // Owned by the view: a delay still pending when the level goes never acts on a removed board.
   resolution_ = rt_.timers.performWithDelay(
       kResolutionDelayMs, [this]() { showResolved(rules_.resolve()); }, 1, view);

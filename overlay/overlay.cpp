@@ -127,6 +127,24 @@ constexpr std::int64_t kOverlayFade = 100;
 constexpr std::int64_t kThemeAnimationMs = 8000;
 constexpr std::int64_t kThemePanelDelayMs = 8050;
 
+// The win or time-over sheet's two frames, looping; no repeat count: the display layer's default (loop).
+constexpr platform::SpriteSequence kStatusSequence{1, 2, 1000, 0};
+
+platform::ImageSheetRef statusSheet(platform::Runtime& rt, const SheetAt& s) {
+  platform::ImageSheetLayout sheetLayout;
+  sheetLayout.frames = {s.frame1, s.frame2};
+  sheetLayout.sheetContentWidth = s.sheetWidth;
+  sheetLayout.sheetContentHeight = s.sheetHeight;
+  return rt.display.newImageSheet(s.path, sheetLayout);
+}
+
+const ThemeSheetModule& themeModule(const Game& game) { return game.isIPadClass() ? ThemeLevel() : ThemeLevel_iPhone(); }
+
+// The theme-complete animation plays once and holds its last frame until the panel replaces it.
+platform::SpriteSequence themeSequence(const ThemeSheetModule& module) {
+  return {1, static_cast<int>(module.getSheet().frames.size()), kThemeAnimationMs, 1};
+}
+
 // ---------------------------------------------------------------------------------------------
 // The overlay scene
 
@@ -198,11 +216,9 @@ class PauseScene : public platform::Scene {
   }
 
   void startThemeComplete() {
-    const ThemeSheetModule& module = game_.isIPadClass() ? ThemeLevel() : ThemeLevel_iPhone();
+    const ThemeSheetModule& module = themeModule(game_);
     auto sheet = rt_.display.newImageSheet(module.imagePath, module.getSheet());
-    // Plays once and holds the last frame until the panel replaces it.
-    const int frames = static_cast<int>(module.getSheet().frames.size());
-    WinThemeBG = rt_.display.newSprite(sheet, platform::SpriteSequence{1, frames, kThemeAnimationMs, 1}, pauseGroup);
+    WinThemeBG = rt_.display.newSprite(sheet, themeSequence(module), pauseGroup);
     WinThemeBG->x = rt_.display.contentCenterX();
     WinThemeBG->y = rt_.display.contentCenterY();
     if (game_.isIPadClass()) game_.playingLevel.removeSuccessPicture();
@@ -237,13 +253,7 @@ class PauseScene : public platform::Scene {
   }
 
   std::shared_ptr<platform::Sprite> makeStatusSprite(const SheetAt& s) {
-    platform::ImageSheetLayout sheetLayout;
-    sheetLayout.frames = {s.frame1, s.frame2};
-    sheetLayout.sheetContentWidth = s.sheetWidth;
-    sheetLayout.sheetContentHeight = s.sheetHeight;
-    auto sheet = rt_.display.newImageSheet(s.path, sheetLayout);
-    // No repeat count: the display layer's default (loop) applies.
-    auto sprite = rt_.display.newSprite(sheet, platform::SpriteSequence{1, 2, 1000, 0}, pauseGroup);
+    auto sprite = rt_.display.newSprite(statusSheet(rt_, s), kStatusSequence, pauseGroup);
     sprite->x = rt_.display.contentCenterX();
     sprite->y = rt_.display.contentCenterY();
     sprite->play();
@@ -428,6 +438,16 @@ std::vector<std::string> overlayAssetPaths() {
 }
 
 void registerOverlayScenes(Game& game) {
+  // A win's animation starts decoding as its last pair turns, the moment before it shows.
+  game.playingLevel.onLastPairTurned([&game](bool fifthLevel) {
+    platform::Runtime& rt = game.rt;
+    if (fifthLevel) {
+      const ThemeSheetModule& module = themeModule(game);
+      rt.display.prepareSprite(rt.display.newImageSheet(module.imagePath, module.getSheet()), themeSequence(module));
+    } else {
+      rt.display.prepareSprite(statusSheet(rt, imagesFor(game.layout()).win), kStatusSequence);
+    }
+  });
   // The social buttons' state outlives every showing (a late login answer still opens the page).
   auto social = std::make_shared<Social>(game);
   game.rt.scenes.registerScene(scene_names::kPause, [&game, social](platform::Runtime&) {

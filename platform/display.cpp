@@ -500,6 +500,12 @@ ImageSheetRef Display::newImageSheet(const std::string& path, const ImageSheetLa
   return s;
 }
 
+void Display::prepareSprite(const ImageSheetRef& sheet, const SpriteSequence& seq) {
+  if (!sheet || sheet->missing) return;
+  const std::string& path = sheet->resolvedPath.empty() ? sheet->path : sheet->resolvedPath;
+  rt_.backend().spriteSoon(rt_.system.pathForFile(path, false), *sheet, seq.loopCount > 0);
+}
+
 std::shared_ptr<Sprite> Display::newSprite(const ImageSheetRef& sheet, const SpriteSequence& seq, const GroupRef& parent) {
   auto sp = std::make_shared<Sprite>(&rt_, sheet, seq);
   (parent ? parent : stage_)->insert(sp);

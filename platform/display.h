@@ -349,6 +349,9 @@ class Display {
                                 double size, const GroupRef& parent = {});
   std::shared_ptr<Rect> newRect(double x, double y, double width, double height, const GroupRef& parent = {});
   ImageSheetRef newImageSheet(const std::string& path, const ImageSheetLayout& sheetLayout);
+  // A sprite of `sheet` playing `seq` is about to be made (the game knows a moment ahead): a
+  // front end that draws may start decoding the frames it shows first. Nothing else changes.
+  void prepareSprite(const ImageSheetRef& sheet, const SpriteSequence& seq);
   std::shared_ptr<Sprite> newSprite(const ImageSheetRef& sheet, const SpriteSequence& seq,
                                     const GroupRef& parent = {});
 

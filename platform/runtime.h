@@ -29,6 +29,9 @@ class Backend {
   // An image of this file (its size within the limit) was made: it is likely drawn soon. A
   // front end that draws may start decoding it; nothing else changes.
   virtual void imageMade(const std::string& /*fullPath*/) {}
+  // A sprite of this sheet is made soon (`playsOnce`: it plays through once): a front end that
+  // draws may start decoding its first frames. Nothing else changes.
+  virtual void spriteSoon(const std::string& /*fullPath*/, const ImageSheet& /*sheet*/, bool /*playsOnce*/) {}
   virtual void measureText(const std::string& text, const std::string& font, double size,
                            double& w, double& h) = 0;
   virtual AudioBackend& audio() = 0;

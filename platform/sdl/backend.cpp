@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "platform/image_file.h"
+#include "platform/sdl/pictures.h"
 
 namespace platform::sdl {
 
@@ -65,6 +66,11 @@ bool SdlBackend::imageSize(const std::string& fullPath, int& w, int& h) {
   auto it = sizes_.find(fullPath);
   if (it == sizes_.end()) it = sizes_.emplace(fullPath, readImageHeader(fullPath)).first;
   return it->second.size(w, h);
+}
+
+void SdlBackend::spriteSoon(const std::string& fullPath, const ImageSheet& sheet, bool playsOnce) {
+  std::vector<int> pieceOfFrame;
+  pictures_.prefetchSheet(sheetKey(fullPath, sheet), fullPath, sheetPieces(sheet, pieceOfFrame), sheetAhead(playsOnce));
 }
 
 void SdlBackend::imageMade(const std::string& fullPath) {

@@ -36,6 +36,7 @@ class SdlBackend : public Backend {
 
   bool imageSize(const std::string& fullPath, int& w, int& h) override;
   void imageMade(const std::string& fullPath) override;
+  void spriteSoon(const std::string& fullPath, const ImageSheet& sheet, bool playsOnce) override;
   void measureText(const std::string& text, const std::string& font, double size, double& w,
                    double& h) override;
   AudioBackend& audio() override { return audio_; }

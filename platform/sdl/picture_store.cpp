@@ -10,6 +10,7 @@ namespace platform::sdl {
 PictureStore::PictureStore() = default;
 
 PictureStore::~PictureStore() {
+  sheets_.clear();  // each decoder stops its own thread
   {
     std::lock_guard<std::mutex> lock(m_);
     stop_ = true;
@@ -97,7 +98,26 @@ void PictureStore::release(const std::string& fullPath) {
   if (it != jobs_.end() && it->second.state == Job::State::Taken) jobs_.erase(it);
 }
 
+void PictureStore::prefetchSheet(const std::string& key, const std::string& fullPath, std::vector<SDL_Rect> pieces,
+                                 int ahead) {
+  auto [it, made] = sheets_.try_emplace(key);
+  if (made) it->second.decoder = std::make_unique<SheetDecoder>(fullPath, std::move(pieces), ahead);
+  it->second.frames = 0;
+}
+
+std::unique_ptr<SheetDecoder> PictureStore::takeSheet(const std::string& key) {
+  auto it = sheets_.find(key);
+  if (it == sheets_.end()) return nullptr;
+  std::unique_ptr<SheetDecoder> d = std::move(it->second.decoder);
+  sheets_.erase(it);
+  return d;
+}
+
 void PictureStore::endFrame() {
+  for (auto it = sheets_.begin(); it != sheets_.end();) {
+    if (++it->second.frames > kKeepFrames) it = sheets_.erase(it);
+    else ++it;
+  }
   std::lock_guard<std::mutex> lock(m_);
   for (auto it = jobs_.begin(); it != jobs_.end();) {
     if (it->second.state == Job::State::Done && ++it->second.frames > kKeepFrames) it = jobs_.erase(it);
@@ -116,8 +136,9 @@ void PictureStore::drain() {
 
 std::size_t PictureStore::pending() {
   std::lock_guard<std::mutex> lock(m_);
-  return static_cast<std::size_t>(
-      std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) { return j.second.state != Job::State::Taken; }));
+  return sheets_.size() + static_cast<std::size_t>(std::count_if(jobs_.begin(), jobs_.end(), [](const auto& j) {
+           return j.second.state != Job::State::Taken;
+         }));
 }
 
 }  // namespace platform::sdl

@@ -4,15 +4,19 @@
 #include <condition_variable>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/image_file.h"
 #include "platform/sdl/sdl_owners.h"
 
 namespace platform::sdl {
+
+class SheetDecoder;
 
 // A scene makes its images (which reads their headers) before its first frame is drawn, and a
 // scene that fades in shows nothing of itself for the first half of the fade: decoding starts
@@ -47,7 +51,14 @@ class PictureStore {
   void endFrame();
   static constexpr int kKeepFrames = 120;
 
-  // Decoded ahead and not yet taken, being decoded or waiting to be.
+  // A sheet a sprite will show in a moment (the game said so): its decoder starts now, with the
+  // sheet's pieces and `ahead` as the renderer would give them (sheetPieces, sheetAhead), and
+  // waits under `key` (sheetKey) for the renderer, which takes it when it draws the sprite.
+  // Let go like a picture when no frame takes it.
+  void prefetchSheet(const std::string& key, const std::string& fullPath, std::vector<SDL_Rect> pieces, int ahead);
+  std::unique_ptr<SheetDecoder> takeSheet(const std::string& key);  // null: none was started
+
+  // Pictures and sheets decoded ahead and not yet taken, being decoded or waiting to be.
   std::size_t pending();
   // Waits until everything queued is decoded (a measurement's or a test's fixed point).
   void drain();
@@ -71,6 +82,12 @@ class PictureStore {
   bool working_ = false;  // the worker runs: started with work queued, gone once there is none
   bool stop_ = false;
   std::thread worker_;
+
+  struct Sheet {
+    std::unique_ptr<SheetDecoder> decoder;
+    int frames = 0;
+  };
+  std::unordered_map<std::string, Sheet> sheets_;  // the main thread's alone
 };
 
 }  // namespace platform::sdl

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <csetjmp>
 #include <cstdio>
+#include <cmath>
 #include <cstring>
 
 #include "platform/image_file.h"
@@ -138,6 +139,39 @@ SurfacePtr decodePicture(const std::string& fullPath, std::string& error, const 
   SurfacePtr s(SDL_ConvertSurfaceFormat(loaded.get(), SDL_PIXELFORMAT_ARGB8888, 0));
   if (!s) error = SDL_GetError();
   return s;
+}
+
+SDL_Rect fileRect(const ImageSheet& sheet, int frame) {
+  const SourceRect r = sheet.sourceRect(frame);
+  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+          static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
+}
+
+std::string sheetKey(const std::string& full, const ImageSheet& sheet) {
+  // Two sheets of one file with different frame tables pack different rectangles.
+  std::string key = full + '\x1e';
+  for (int f = 1; f <= sheet.frameCount(); ++f) {
+    const SDL_Rect r = fileRect(sheet, f);
+    key += std::to_string(r.x) + ',' + std::to_string(r.y) + ',' + std::to_string(r.w) + ',' + std::to_string(r.h) + ';';
+  }
+  return key;
+}
+
+std::vector<SDL_Rect> sheetPieces(const ImageSheet& sheet, std::vector<int>& pieceOfFrame) {
+  std::vector<SDL_Rect> pieces;
+  pieceOfFrame.clear();
+  for (int f = 1; f <= sheet.frameCount(); ++f) {
+    const SDL_Rect r = fileRect(sheet, f);
+    int index = -1;
+    for (std::size_t p = 0; p < pieces.size(); ++p)
+      if (SDL_RectEquals(&pieces[p], &r)) index = static_cast<int>(p);
+    if (index < 0) {
+      index = static_cast<int>(pieces.size());
+      pieces.push_back(r);
+    }
+    pieceOfFrame.push_back(index);
+  }
+  return pieces;
 }
 
 SheetDecoder::SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects, int ahead)

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/display.h"
 #include "platform/image_file.h"
 #include "platform/sdl/sdl_owners.h"
 
@@ -24,6 +25,17 @@ bool surfaceOpaque(SDL_Surface* s);
 // A PNG file whole, as 32-bit ARGB, with libpng alone; `isPng` false (and null) when the file is
 // not a PNG; null with `error` set when it is damaged or declares a size above the limit.
 SurfacePtr decodePng(const std::string& fullPath, std::string& error, bool& isPng);
+
+// The rectangle of a sheet's frame (1-based) in the file's pixels.
+SDL_Rect fileRect(const ImageSheet& sheet, int frame);
+// What names a sheet's decoded pieces: the file and its frame table (two tables of one file
+// cut different rectangles).
+std::string sheetKey(const std::string& fullPath, const ImageSheet& sheet);
+// The distinct rectangles a sheet's frames use, and for each frame (in order) its piece.
+std::vector<SDL_Rect> sheetPieces(const ImageSheet& sheet, std::vector<int>& pieceOfFrame);
+// Pieces a sheet's decoder holds ahead of the frame shown: a few for a sprite that plays once
+// (it lets go of each frame it has passed), all of them (0) for one that loops.
+inline int sheetAhead(bool playsOnce) { return playsOnce ? 6 : 0; }
 
 // Decodes the given rectangles of an image sheet on a worker thread, row by row, never holding
 // the whole sheet: each rectangle's pixels are handed over as soon as its last row is read, so

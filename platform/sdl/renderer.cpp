@@ -31,24 +31,6 @@ void giveBackFreedMemory() {
 #endif
 }
 
-// The rectangle of each frame in the file's pixels.
-SDL_Rect fileRect(const ImageSheet& sheet, int frame) {
-  const SourceRect r = sheet.sourceRect(frame);
-  return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-          static_cast<int>(std::lround(r.width)), static_cast<int>(std::lround(r.height))};
-}
-
-std::string sheetKey(const std::string& full, const ImageSheet& sheet) {
-  // Two sheets of one file with different frame tables pack different rectangles.
-  std::string key = full + '\x1e';
-  for (int f = 1; f <= sheet.frameCount(); ++f) {
-    const SDL_Rect r = fileRect(sheet, f);
-    key += std::to_string(r.x) + ',' + std::to_string(r.y) + ',' + std::to_string(r.w) + ',' + std::to_string(r.h) + ';';
-  }
-  return key;
-}
-
-
 }  // namespace
 
 Renderer::Atlas::Atlas() = default;
@@ -397,6 +379,7 @@ Renderer::Copy* Renderer::copyOf(Tex& t, const SDL_Rect& src, int w, int h, std:
   c.serial = nextSerial_++;
   c.used = frame_;
   t.copies.push_back(std::move(c));
+  ++copiesMade_;
   return &t.copies.back();
 }
 
@@ -514,23 +497,13 @@ Renderer::Tex& Renderer::atlasFor(Runtime& rt, const ImageSheet& sheet, bool pla
   if (it == textures_.end()) {
     // Only the rectangles the frame table uses are kept; frames that repeat one share it.
     auto atlas = std::make_unique<Atlas>();
-    std::vector<SDL_Rect> pieces;
-    for (int f = 1; f <= sheet.frameCount(); ++f) {
-      const SDL_Rect r = fileRect(sheet, f);
-      int index = -1;
-      for (std::size_t p = 0; p < pieces.size(); ++p)
-        if (SDL_RectEquals(&pieces[p], &r)) index = static_cast<int>(p);
-      if (index < 0) {
-        index = static_cast<int>(pieces.size());
-        pieces.push_back(r);
-      }
-      atlas->pieceOfFrame.push_back(index);
-    }
+    std::vector<SDL_Rect> pieces = sheetPieces(sheet, atlas->pieceOfFrame);
     atlas->pieces.resize(pieces.size());
     atlas->arrived.assign(pieces.size(), false);
     atlas->released.assign(pieces.size(), false);
-    // Once through, a few frames ahead are enough; a looping sprite keeps all of them.
-    atlas->decoder = std::make_unique<SheetDecoder>(full, std::move(pieces), playsOnce ? 6 : 0);
+    // Started a moment ago where the game said the sprite was coming, else now.
+    atlas->decoder = pictures_->takeSheet(key);
+    if (!atlas->decoder) atlas->decoder = std::make_unique<SheetDecoder>(full, std::move(pieces), sheetAhead(playsOnce));
     Tex t;
     t.serial = nextSerial_++;
     t.atlas = std::move(atlas);

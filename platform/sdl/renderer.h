@@ -60,6 +60,13 @@ class Renderer {
   std::size_t cachedTexts() const { return texts_.size(); }
   // Pixels held by the cached textures and their drawn-size copies (4 bytes a pixel).
   std::size_t texturePixels() const;
+  // Drawn-size copies made so far.
+  std::uint64_t copiesMade() const { return copiesMade_; }
+  // Drawn-size copies kept of a picture besides those this frame drew: the few sizes an
+  // animation passes through again (the menu's pulse), a few seconds of frames, small ones.
+  static constexpr std::size_t kKeptCopies = 32;
+  static constexpr std::size_t kKeptCopyPixels = std::size_t{1} << 20;
+  static constexpr std::uint64_t kCopyKeepFrames = 180;
 
   // The alert button at an output pixel of the last frame: (alert id, 1-based index).
   struct AlertHit { int alertId = 0; int index = 0; };
@@ -113,11 +120,7 @@ class Renderer {
   void endFrame(bool drawnWhole);
   void releaseUnused();
   void dropOldCopies(std::vector<Copy>& copies) const;
-  // Drawn-size copies kept of a picture besides those this frame drew: the few sizes an
-  // animation passes through again (the menu's pulse), a few seconds of frames, small ones.
-  static constexpr std::size_t kKeptCopies = 32;
-  static constexpr std::size_t kKeptCopyPixels = std::size_t{1} << 20;
-  static constexpr std::uint64_t kCopyKeepFrames = 180;
+
 
   void walk(Runtime& rt, const DisplayObject& o, const Xform& parent);
   void drawImage(Runtime& rt, const Image& img, const Xform& x);
@@ -160,6 +163,7 @@ class Renderer {
   SDL_Rect screen_{};  // the device's screen in the output
   std::uint64_t frame_ = 0;
   std::uint64_t nextSerial_ = 1;
+  std::uint64_t copiesMade_ = 0;
   bool animating_ = false;
   bool software_ = false;
   std::vector<DrawOp> ops_, lastOps_;

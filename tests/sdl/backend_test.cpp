@@ -101,6 +101,35 @@ TEST_F(SdlAudioTest, ChannelsPlayPauseStopAndMasterVolumeHoldsForFadesAndLaterCh
   EXPECT_FALSE(audio.load(bad, dir.file("absent.wav")));
 }
 
+TEST_F(SdlAudioTest, SoundsDecodedAheadLoadAsTheyWouldHaveAndTheRestAreDecodedWhenLoaded) {
+  std::filesystem::create_directories(dir.file("Sound"));
+  writeWav(dir.file("Sound/a.wav"), 300);
+  writeWav(dir.file("Sound/b.wav"), 700);
+  writeWav(dir.file("late.wav"), 200);
+  std::ofstream(dir.file("Sound/bad.mp3")) << "not a sound";
+  std::ofstream(dir.file("Sound/notes.txt")) << "not a sound either";
+  const std::vector<std::string> shipped = platform::sdl::shippedSounds(dir.str());
+  EXPECT_EQ(shipped, (std::vector<std::string>{dir.file("Sound/a.wav"), dir.file("Sound/b.wav"), dir.file("Sound/bad.mp3"),
+                                               dir.file("late.wav")}));
+  platform::sdl::SdlAudio audio({}, false);
+  audio.decodeAhead({dir.file("Sound/a.wav"), dir.file("Sound/b.wav"), dir.file("Sound/bad.mp3")});
+  audio.open();
+  ASSERT_FALSE(audio.silent());
+  Sound b, a, late, bad;
+  ASSERT_TRUE(audio.load(b, dir.file("Sound/b.wav")));  // waits for it if the worker is still on it
+  ASSERT_TRUE(audio.load(a, dir.file("Sound/a.wav")));
+  ASSERT_TRUE(audio.load(late, dir.file("late.wav")));
+  EXPECT_NEAR(static_cast<double>(a.durationMs), 300, 5);
+  EXPECT_NEAR(static_cast<double>(b.durationMs), 700, 5);
+  EXPECT_NEAR(static_cast<double>(late.durationMs), 200, 5);
+  EXPECT_FALSE(audio.load(bad, dir.file("Sound/bad.mp3")));
+  EXPECT_FALSE(audio.decodingAhead());
+  audio.play(4, b, 0, 0);
+  EXPECT_TRUE(Mix_Playing(4));
+  audio.stop(4);
+  for (Sound* s : {&a, &b, &late}) audio.unload(*s);
+}
+
 TEST_F(SdlAudioTest, WithoutAnAudioDeviceTheGameRunsSilentAndSaysSoOnce) {
   const char* old = std::getenv("SDL_AUDIODRIVER");
   std::string saved = old ? old : "";

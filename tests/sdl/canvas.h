@@ -79,7 +79,7 @@ struct Scene {
         backend(resources),
         rt(backend, options(resources, docs.str(), model, pw, ph)),
         canvas(canvasW ? canvasW : pw, canvasH ? canvasH : ph),
-        renderer(canvas.renderer(), backend.fonts()) {
+        renderer(canvas.renderer(), backend.fonts(), &backend.pictures()) {
     backend.attach(rt);
     platform::ContentConfig c;
     c.width = cw;

@@ -307,6 +307,70 @@ TEST_F(Render, TexturesAreKeptWhileUsedAndFreedAfter) {
   EXPECT_EQ(s.renderer.cachedTextures(), 0u);
 }
 
+TEST_F(Render, APulseFindsTheSizesItGoesBackThroughMadeAndLetsGoOfThemAfterwards) {
+  zbtest::writePng(res.file("dino.png"), 20, 20, [](int x, int y) { return SDL_Color{Uint8(x * 12), Uint8(y * 12), 40, 255}; });
+  auto img = s.rt.display.newImage("dino.png", 30, 30);
+  img->x = 100;
+  img->y = 100;
+  const double scales[] = {1.0, 1.1, 1.2, 1.1};
+  auto cycle = [&] {
+    for (double k : scales) {
+      img->xScale = img->yScale = k;
+      s.draw();
+    }
+  };
+  cycle();
+  const std::uint64_t made = s.renderer.copiesMade();
+  EXPECT_EQ(made, 3u);  // one a size
+  for (int i = 0; i < 5; ++i) cycle();
+  EXPECT_EQ(s.renderer.copiesMade(), made);
+  const Pixel pulsed = s.at(100, 100);
+  // Still at one size for long enough: the others go.
+  img->xScale = img->yScale = 1.0;
+  s.draw();
+  const std::size_t held = s.renderer.texturePixels();
+  for (std::uint64_t i = 0; i <= platform::sdl::Renderer::kCopyKeepFrames; ++i) s.draw();
+  EXPECT_LT(s.renderer.texturePixels(), held);
+  img->xScale = img->yScale = 1.1;
+  s.draw();
+  EXPECT_EQ(s.renderer.copiesMade(), made + 1);
+  EXPECT_PIXEL(s.at(100, 100), pulsed.r, pulsed.g, pulsed.b);
+}
+
+TEST_F(Render, ASpriteTheGameSaidWasComingIsDrawnFromTheDecodingStartedThen) {
+  zbtest::writePng(res.file("win.png"), 8, 4, [](int x, int) {
+    return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
+  });
+  ImageSheetLayout layout;
+  layout.sheetContentWidth = 8;
+  layout.sheetContentHeight = 4;
+  for (int x : {0, 4}) {
+    SheetFrame f;
+    f.x = x;
+    f.width = 4;
+    f.height = 4;
+    layout.frames.push_back(f);
+  }
+  const SpriteSequence loop{1, 2, 1000, 0};
+  s.rt.display.prepareSprite(s.rt.display.newImageSheet("win.png", layout), loop);
+  EXPECT_EQ(s.backend.pictures().pending(), 1u);
+  auto sp = s.rt.display.newSprite(s.rt.display.newImageSheet("win.png", layout), loop);
+  sp->x = 50;
+  sp->y = 50;
+  s.draw();
+  EXPECT_EQ(s.backend.pictures().pending(), 0u);  // taken by the renderer
+  EXPECT_PIXEL(s.at(50, 50), 255, 0, 0);
+  sp->play();
+  s.rt.advance(500);
+  s.draw();
+  EXPECT_PIXEL(s.at(50, 50), 0, 0, 255);
+  // Said, and then not shown: the decoding is let go after a while.
+  s.rt.display.prepareSprite(s.rt.display.newImageSheet("win.png", layout), SpriteSequence{1, 2, 1000, 1});
+  EXPECT_EQ(s.backend.pictures().pending(), 1u);
+  for (int i = 0; i <= platform::sdl::PictureStore::kKeepFrames; ++i) s.draw();
+  EXPECT_EQ(s.backend.pictures().pending(), 0u);
+}
+
 TEST(RenderLetterbox, BarsStayBlackAndObjectsBeyondTheContentAreaShowInThem) {
   zbtest::TempDir res("zb-sdl-res");
   // A 400 x 480 screen holds the 320 x 480 area at scale 1 with 40-pixel bars left and right;
