@@ -9,6 +9,8 @@
 #   --hold S   instead of playing: launch, stay on the menu for S seconds and report the CPU of
 #              the game and of the X server over the last S - 5 seconds (the splash and the
 #              menu's first second left out), the presents and the threads' wake-ups
+#   --launch N instead of playing: launch N times, each closed at its first frame, and report
+#              launch to first frame presented for each and their median [min-max]
 # Needs a display ($DISPLAY: a real X server, e.g. Xvfb) and xdotool; the sound goes where SDL
 # sends it (PulseAudio where a server runs). The unmodified `zumbelo --seed 1` runs with
 # bench/libzb_present_probe.so preloaded, which notes every present; the clicks come from
@@ -21,6 +23,7 @@ cd "$(dirname "$0")/.."
 device=ipad
 build=build-perf
 hold=0
+launches=0
 exe=""
 while [ $# -gt 0 ]; do
   case $1 in
@@ -28,6 +31,7 @@ while [ $# -gt 0 ]; do
     --build) build=$2; shift 2 ;;
     --hold) hold=$2; shift 2 ;;
     --game) exe=$2; shift 2 ;;
+    --launch) launches=$2; shift 2 ;;
     *) echo "usage: bench/window_play.sh [--device PRESET] [--build DIR] [--hold SECONDS]" >&2; exit 2 ;;
   esac
 done
@@ -35,7 +39,7 @@ done
 command -v xdotool >/dev/null || { echo "window_play: needs xdotool" >&2; exit 1; }
 command -v sqlite3 >/dev/null || { echo "window_play: needs sqlite3 (the command-line tool)" >&2; exit 1; }
 exe=${exe:-$build/zumbelo}
-probe=$PWD/$build/bench/libzb_present_probe.so
+probe=$(cd "$build" 2>/dev/null && pwd)/bench/libzb_present_probe.so
 [ -f "$probe" ] || { echo "window_play: no $probe: build zb_present_probe" >&2; exit 1; }
 
 scratch=$(mktemp -d)
@@ -50,6 +54,25 @@ ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system, in clock 
 switches() {  # voluntary + involuntary context switches of every thread
   cat /proc/"$1"/task/*/status 2>/dev/null | awk '/_ctxt_switches/ { n += $2 } END { print n + 0 }'
 }
+
+if [ "$launches" != 0 ]; then
+  for _ in $(seq "$launches"); do
+    rm -f "$scratch/ready" "$scratch/probe"
+    t0=$(now_ns)
+    ZB_PROBE_OUT="$scratch/probe" ZB_PROBE_T0_NS=$t0 ZB_PROBE_READY="$scratch/ready" LD_PRELOAD="$probe" \
+      "$exe" --device "$device" --seed 1 --data-dir "$scratch/data" 2>/dev/null &
+    game=$!
+    for _ in $(seq 400); do [ -s "$scratch/ready" ] && break; sleep 0.01; done
+    kill -TERM "$game"
+    wait "$game" || true
+    game=""
+    awk '/^launch_to_first_present_ms/ { print $2 }' "$scratch/probe" | tee -a "$scratch/launches"
+  done
+  sort -n "$scratch/launches" | awk '{ v[NR] = $1 } END {
+    m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+    printf "launch_to_first_present_ms: %.1f [%.1f-%.1f] n%d\n", m, v[1], v[NR], NR }'
+  exit 0
+fi
 
 if [ "$hold" = 0 ]; then
   "$build/bench/zb_playthrough" --plan --device "$device" >"$scratch/plan" 2>"$scratch/plan.err" ||

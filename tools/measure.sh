@@ -5,7 +5,9 @@
 # Needs the Debian packages of tools/deps.sh; Xvfb (package xvfb) for the figures in a real window,
 # which are skipped without it. The window figures use the sound device as the player gets it:
 # SDL's own choice; where PulseAudio (package pulseaudio) is installed and no sound server runs,
-# a private one with a null sink is started for the run. Takes about four minutes.
+# a private one with a null sink is started for the run. Takes about 25 minutes: most of it is
+# the real game played through in its window on every device preset (bench/window_play.sh,
+# which needs xdotool and sqlite3), and its menu held on every preset at two screen sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
@@ -18,19 +20,34 @@ cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }  # user + system, in cl
 say "build ($build)"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZUMBELO_BENCHMARKS=ON -DZUMBELO_TESTS=OFF >/dev/null
 cmake --build "$build" -j"$jobs" --target zumbelo zb_assetgen zb_bench_render zb_bench_frames zb_bench_play \
-  zb_playthrough >/dev/null
+  zb_playthrough zb_present_probe >/dev/null
 echo "built: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
 
 scratch=$(mktemp -d)
 xvfb_pid=""
 pulse_pid=""
+extra_xvfb=()
 cleanup() {
   if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  for p in "${extra_xvfb[@]}"; do kill "$p" 2>/dev/null || true; done
   if [ -n "$pulse_pid" ]; then kill "$pulse_pid" 2>/dev/null || true; fi
   rm -rf "$scratch"
 }
 trap cleanup EXIT
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# "median [min-max] nN" of the numbers on standard input.
+spread() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
+  printf "%s [%s-%s] n%d", m, v[1], v[NR], NR }'; }
+load() { cut -d' ' -f1-3 /proc/loadavg; }
+# Another private X server of the given screen size, its display in $new_display.
+more_xvfb() {
+  local f
+  f=$(mktemp -p "$scratch")
+  Xvfb -displayfd 3 -screen 0 "$1"x24 -nolisten tcp 3>"$f" >/dev/null 2>&1 &
+  extra_xvfb+=($!)
+  for _ in $(seq 50); do [ -s "$f" ] && break; sleep 0.1; done
+  new_display=":$(cat "$f")"
+}
 
 # A private X server unless one is given: the window figures need a real one.
 if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
@@ -123,4 +140,41 @@ if [ -n "${DISPLAY:-}" ]; then
   hold_cpu "menu" menu PULSE_SERVER=/nonexistent
   hold_cpu "Sea level 1" Sea_level1 PULSE_SERVER=/nonexistent
   hold_cpu "level select" Theme1 PULSE_SERVER=/nonexistent
+fi
+
+# The real game as the player gets it: the unmodified zumbelo with bench/libzb_present_probe.so
+# preloaded, driven by clicks (bench/window_play.sh). Needs xdotool and sqlite3.
+if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ] && command -v xdotool >/dev/null && command -v sqlite3 >/dev/null; then
+  presets="ipad iphone iphone5 android-phone android-tablet"
+  say "the real game: launch to its first frame presented, seven launches a preset (load $(load))"
+  for d in $presets; do
+    echo "$d: $(bench/window_play.sh --build "$build" --device "$d" --launch 7 | tail -1)"
+  done
+  say "the real game played through all 25 levels with clicks, every preset at once, each on its own X server (load $(load))"
+  plays=()
+  for d in $presets; do
+    more_xvfb 1920x1080
+    DISPLAY=$new_display bench/window_play.sh --build "$build" --device "$d" >"$scratch/play-$d" 2>&1 &
+    plays+=($!)
+  done
+  wait "${plays[@]}" || true
+  for d in $presets; do
+    echo "$d: $(grep -E '^(window|frames_over_33ms|longest_frame_ms|peak_rss_mb|threads_max|levels_won)' "$scratch/play-$d" | tr '\n' ' ')"
+  done
+  echo "(load after: $(load))"
+  say "the real game's menu (its ad button pulses), game + X server, three runs of 10 s a preset and screen size"
+  more_xvfb 1600x1200
+  for screen in "$DISPLAY 1920x1080" "$new_display 1600x1200"; do
+    set -- $screen
+    for d in $presets; do
+      : >"$scratch/cpu"; : >"$scratch/wake"
+      for _ in 1 2 3; do
+        DISPLAY=$1 bench/window_play.sh --build "$build" --device "$d" --hold 15 >"$scratch/hold"
+        awk '/^cpu_together_pct/ { print $2 }' "$scratch/hold" >>"$scratch/cpu"
+        awk '/^wakeups_per_s/ { print $2 }' "$scratch/hold" >>"$scratch/wake"
+      done
+      echo "$d on $2 ($(awk '/^window/ { print $2 "x" $4 }' "$scratch/hold")): $(spread <"$scratch/cpu") % of one core," \
+        "wake-ups $(spread <"$scratch/wake")/s, $(awk '/^presents_per_s/ { print $2 }' "$scratch/hold") presents/s (load $(load))"
+    done
+  done
 fi

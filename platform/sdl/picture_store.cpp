@@ -7,7 +7,7 @@
 
 namespace platform::sdl {
 
-PictureStore::PictureStore() = default;
+PictureStore::PictureStore() : argb_(SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888)) {}
 
 PictureStore::~PictureStore() {
   sheets_.clear();  // each decoder stops its own thread
@@ -17,6 +17,8 @@ PictureStore::~PictureStore() {
     queue_.clear();
   }
   if (worker_.joinable()) worker_.join();
+  jobs_.clear();
+  SDL_FreeFormat(argb_);
 }
 
 void PictureStore::prefetch(const std::string& fullPath, const ImageHeader& header) {

@@ -75,6 +75,10 @@ class PictureStore {
   void decodeNext(std::unique_lock<std::mutex>& lock);
   void work();
 
+  // SDL shares one description of each pixel format among all surfaces, made by the first
+  // that asks: made here, on the thread that makes the store, every surface of the workers
+  // reads the one that existed before they started.
+  SDL_PixelFormat* argb_;
   std::mutex m_;
   std::condition_variable done_;
   std::unordered_map<std::string, Job> jobs_;
