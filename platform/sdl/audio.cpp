@@ -74,8 +74,13 @@ void SdlAudio::startDecoding() {
     while (!aheadStop_ && !ahead_.empty()) {
       aheadNow_ = ahead_.front();
       ahead_.erase(ahead_.begin());
+      const std::string path = aheadNow_;
       lock.unlock();
-      Mix_Chunk* chunk = Mix_LoadWAV(aheadNow_.c_str());
+      Mix_Chunk* chunk = nullptr;
+      {
+        std::lock_guard<std::mutex> decoding(decodeM_);
+        chunk = Mix_LoadWAV(path.c_str());
+      }
       lock.lock();
       aheadChunks_[aheadNow_] = chunk;
       aheadNow_.clear();
@@ -110,6 +115,7 @@ Mix_Chunk* SdlAudio::decoded(const std::string& fullPath) {
     ahead_.erase(std::remove(ahead_.begin(), ahead_.end(), fullPath), ahead_.end());
   }
   // Mix_LoadWAV decodes by content: WAV, MP3 and the rest SDL_mixer knows.
+  std::lock_guard<std::mutex> decoding(decodeM_);
   return Mix_LoadWAV(fullPath.c_str());
 }
 

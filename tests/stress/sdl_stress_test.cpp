@@ -30,7 +30,7 @@ class SdlGame {
   SdlGame(const std::string& preset, const std::string& resources)
       : backend(resources), rt(backend, options(preset, resources)) {
     backend.attach(rt);
-    renderer = std::make_unique<platform::sdl::Renderer>(out.renderer(), backend.fonts());
+    renderer = std::make_unique<platform::sdl::Renderer>(out.renderer(), backend.fonts(), &backend.pictures());
     app = std::make_unique<App>(rt);
     rt.advance(3500);
   }
@@ -190,7 +190,8 @@ TEST(SdlStress, TheGameDrawnWhereItChangedMatchesItRedrawnWholeInEveryFrame) {
     auto whole = platform::sdl::WindowOutput::open("whole", screen.pixelWidth, screen.pixelHeight,
                                                    platform::sdl::GpuChoice::Never, error);
     ASSERT_TRUE(damaged && whole) << error;
-    platform::sdl::Renderer rDamaged(damaged->renderer(), g.backend.fonts()), rWhole(whole->renderer(), g.backend.fonts());
+    platform::sdl::Renderer rDamaged(damaged->renderer(), g.backend.fonts(), &g.backend.pictures()),
+        rWhole(whole->renderer(), g.backend.fonts(), &g.backend.pictures());
     long frames = 0, differing = 0;
     bool exposed = false;
     std::string firstDifference;
