@@ -166,6 +166,7 @@ void LevelScene::game(int slot, const platform::TouchEvent& e) {
   if (t.lastPair) {
     platform::Timers::cancel(timer2_);
     game_.playingLevel.lastPairTurned(def_.fifthLevel);
+    if (def_.fifthLevel && game_.isIPadClass()) rt_.display.prepareImage(kSuccessImage, 768, 1024);
   }
   // Owned by the view: a delay still pending when the level goes never acts on a removed board.
   resolution_ = rt_.timers.performWithDelay(

@@ -438,15 +438,18 @@ std::vector<std::string> overlayAssetPaths() {
 }
 
 void registerOverlayScenes(Game& game) {
-  // A win's animation starts decoding as its last pair turns, the moment before it shows.
+  // A win's pictures start decoding as its last pair turns, the moment before they show (after a
+  // fifth level, the panel's come once the theme-complete animation has played).
   game.playingLevel.onLastPairTurned([&game](bool fifthLevel) {
     platform::Runtime& rt = game.rt;
     if (fifthLevel) {
       const ThemeSheetModule& module = themeModule(game);
       rt.display.prepareSprite(rt.display.newImageSheet(module.imagePath, module.getSheet()), themeSequence(module));
-    } else {
-      rt.display.prepareSprite(statusSheet(rt, imagesFor(game.layout()).win), kStatusSequence);
     }
+    const OverlayImages& im = imagesFor(game.layout());
+    rt.display.prepareSprite(statusSheet(rt, im.win), kStatusSequence);
+    for (const ImageAt* i : {&im.panel, &im.restart, &im.home, &im.next, &im.facebook, &im.twitter, &im.moreGames})
+      rt.display.prepareImage(i->path, i->width, i->height);
   });
   // The social buttons' state outlives every showing (a late login answer still opens the page).
   auto social = std::make_shared<Social>(game);

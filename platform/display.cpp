@@ -500,6 +500,13 @@ ImageSheetRef Display::newImageSheet(const std::string& path, const ImageSheetLa
   return s;
 }
 
+void Display::prepareImage(const std::string& path, double width, double height) {
+  const bool ownSize = width <= 0 || height <= 0;
+  const std::string full = rt_.system.pathForFile(ownSize ? path : resolveImage(path), false);
+  int w = 0, h = 0;
+  if (rt_.backend().imageSize(full, w, h) && imageSizeAllowed(w, h)) rt_.backend().imageMade(full);
+}
+
 void Display::prepareSprite(const ImageSheetRef& sheet, const SpriteSequence& seq) {
   if (!sheet || sheet->missing) return;
   const std::string& path = sheet->resolvedPath.empty() ? sheet->path : sheet->resolvedPath;

@@ -352,6 +352,9 @@ class Display {
   // A sprite of `sheet` playing `seq` is about to be made (the game knows a moment ahead): a
   // front end that draws may start decoding the frames it shows first. Nothing else changes.
   void prepareSprite(const ImageSheetRef& sheet, const SpriteSequence& seq);
+  // The same for an image newImage(path, width, height) is about to make; a missing or refused
+  // file is left for newImage to report.
+  void prepareImage(const std::string& path, double width = 0, double height = 0);
   std::shared_ptr<Sprite> newSprite(const ImageSheetRef& sheet, const SpriteSequence& seq,
                                     const GroupRef& parent = {});
 

@@ -42,7 +42,14 @@ void PictureStore::work() {
 
 PictureStore::Decoded PictureStore::decode(const std::string& fullPath, const ImageHeader* header) {
   Decoded d;
-  d.pixels = decodePicture(fullPath, d.error, header);
+  bool isPng = false;
+  if (header && header->status == ImageHeader::Status::TooLarge) {
+    d.pixels = decodePicture(fullPath, d.error, header);  // refused by its header, nothing decoded
+  } else if (!(d.pixels = decodePng(fullPath, d.error, isPng)) && !isPng) {
+    // The other kinds through SDL_image, which keeps a flag of its own for each: one at a time.
+    std::lock_guard<std::mutex> sdlImage(sdlImageM_);
+    d.pixels = decodePicture(fullPath, d.error, header);
+  }
   if (d.pixels) d.opaque = surfaceOpaque(d.pixels.get());
   return d;
 }
@@ -52,19 +59,13 @@ void PictureStore::decodeNext(std::unique_lock<std::mutex>& lock) {
   queue_.pop_front();
   Job& job = jobs_.at(path);  // a queued job stays until it is decoded: take() waits for it
   job.state = Job::State::Decoding;
+  const ImageHeader header = job.header;
   lock.unlock();
-  Decoded d;
-  bool isPng = false;
-  d.pixels = decodePng(path, d.error, isPng);
-  if (d.pixels) d.opaque = surfaceOpaque(d.pixels.get());
+  Decoded d = decode(path, &header);
   lock.lock();
   Job& done = jobs_.at(path);
-  if (isPng) {
-    done.result = std::move(d);
-    done.state = Job::State::Done;
-  } else {
-    jobs_.erase(path);  // SDL_image decodes the other kinds, on the thread that takes them
-  }
+  done.result = std::move(d);
+  done.state = Job::State::Done;
   done_.notify_all();
 }
 

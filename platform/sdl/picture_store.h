@@ -22,8 +22,8 @@ class SheetDecoder;
 // scene that fades in shows nothing of itself for the first half of the fade: decoding starts
 // at the first and is done, off the main thread, by the time the picture shows. The renderer
 // takes each picture once, when it first draws it, and says when it lets go of it; one nothing
-// takes is let go after a while. PNG files only (libpng alone, safe on any thread); the rest
-// decode when taken.
+// takes is let go after a while. PNGs are read with libpng alone, on any thread at once; other
+// kinds through SDL_image, one at a time.
 class PictureStore {
  public:
   PictureStore();
@@ -31,8 +31,8 @@ class PictureStore {
   PictureStore(const PictureStore&) = delete;
   PictureStore& operator=(const PictureStore&) = delete;
 
-  // The file will be drawn soon; `header` as read from it. Ignored when it is not a PNG, when it
-  // is already decoded or being decoded, or when its header refuses it.
+  // The file will be drawn soon; `header` as read from it. Ignored when it is already decoded,
+  // being decoded or held by the renderer, or when its header refuses it.
   void prefetch(const std::string& fullPath, const ImageHeader& header);
 
   struct Decoded {
@@ -49,7 +49,8 @@ class PictureStore {
 
   // Once a frame: a picture decoded ahead that no frame took within `kKeepFrames` is let go.
   void endFrame();
-  static constexpr int kKeepFrames = 120;
+  // (Twelve seconds at 60 frames a second: a win's panel comes nine seconds after its last pair.)
+  static constexpr int kKeepFrames = 720;
 
   // A sheet a sprite will show in a moment (the game said so): its decoder starts now, with the
   // sheet's pieces and `ahead` as the renderer would give them (sheetPieces, sheetAhead), and
@@ -70,7 +71,7 @@ class PictureStore {
     Decoded result;
     int frames = 0;  // frames gone by since it was decoded
   };
-  static Decoded decode(const std::string& fullPath, const ImageHeader* header);
+  Decoded decode(const std::string& fullPath, const ImageHeader* header);
   // Decodes the oldest queued job; called with `lock` held, which it lets go while decoding.
   void decodeNext(std::unique_lock<std::mutex>& lock);
   void work();
@@ -80,6 +81,7 @@ class PictureStore {
   // reads the one that existed before they started.
   SDL_PixelFormat* argb_;
   std::mutex m_;
+  std::mutex sdlImageM_;  // held around every SDL_image decode of the store's
   std::condition_variable done_;
   std::unordered_map<std::string, Job> jobs_;
   std::deque<std::string> queue_;

@@ -226,6 +226,17 @@ TEST_F(Store, APictureDecodedAheadIsTakenOnceWithTheSamePixelsAndIsDecodedAgainO
   store.prefetch(dir.file("a.png"), header("a.png"));
   EXPECT_EQ(store.pending(), 1u);
   EXPECT_NE(store.take(dir.file("a.png")).pixels, nullptr);
+
+  // A JPEG goes through SDL_image, ahead as well.
+  SurfacePtr photo(SDL_CreateRGBSurfaceWithFormat(0, 16, 9, 32, SDL_PIXELFORMAT_ARGB8888));
+  SDL_FillRect(photo.get(), nullptr, SDL_MapRGB(photo->format, 30, 140, 220));
+  ASSERT_EQ(IMG_SaveJPG(photo.get(), dir.file("c.jpg").c_str(), 90), 0);
+  store.prefetch(dir.file("c.jpg"), header("c.jpg"));
+  store.drain();
+  EXPECT_EQ(store.pending(), 1u);
+  PictureStore::Decoded c = store.take(dir.file("c.jpg"));
+  EXPECT_TRUE(c.opaque);
+  EXPECT_EQ(difference(c.pixels.get(), sdlImage(dir.file("c.jpg")).get()), "");
 }
 
 TEST_F(Store, AnythingNotDecodedAheadIsDecodedWhenTakenAndFailuresSayWhy) {
