@@ -36,17 +36,14 @@
 #include "app/startup.h"
 #include "bench/player.h"
 #include "bench/sdl_game.h"
+#include "bench/wall_clock.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_output.h"
 #include "tests/common/temp_dir.h"
 
 namespace {
 
-double realtimeMs() {
-  timespec ts{};
-  clock_gettime(CLOCK_REALTIME, &ts);
-  return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
+using zumbelo::bench::realtimeMs;
 
 long peakRssKb() {
   rusage ru{};

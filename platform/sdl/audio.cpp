@@ -51,11 +51,8 @@ void SdlAudio::open() {
   pending_.clear();
 }
 
-void SdlAudio::decodeAhead(std::vector<std::string> fullPaths) {
-  {
-    std::lock_guard<std::mutex> lock(aheadM_);
-    ahead_ = std::move(fullPaths);
-  }
+void SdlAudio::decodeAhead(std::function<std::vector<std::string>()> list) {
+  aheadList_ = std::move(list);
   if (open_) startDecoding();
 }
 
@@ -65,8 +62,11 @@ bool SdlAudio::decodingAhead() {
 }
 
 void SdlAudio::startDecoding() {
+  std::vector<std::string> files = aheadList_ ? aheadList_() : std::vector<std::string>{};
+  aheadList_ = nullptr;
   std::lock_guard<std::mutex> lock(aheadM_);
-  if (ahead_.empty() || aheadWorker_.joinable()) return;
+  if (files.empty() || aheadWorker_.joinable()) return;
+  ahead_ = std::move(files);
   // Mix_LoadWAV reads only the open device's format: decoding on another thread leaves the
   // mixer and every channel alone. One file at a time, in the order given, then the thread ends.
   aheadWorker_ = std::thread([this] {

@@ -35,8 +35,9 @@ class SdlAudio : public AudioBackend {
   void open();
   bool silent() const { return !open_; }
   // Sound files the game ships, decoded whole on a worker thread once the device is open, so
-  // that a scene loading one takes it decoded (or waits for the rest of its decoding).
-  void decodeAhead(std::vector<std::string> fullPaths);
+  // that a scene loading one takes it decoded (or waits for the rest of its decoding). `list`
+  // gives them when the device opens (a window's after its first frame).
+  void decodeAhead(std::function<std::vector<std::string>()> list);
   // Files given to decodeAhead still to be decoded, or being decoded.
   bool decodingAhead();
 
@@ -69,6 +70,7 @@ class SdlAudio : public AudioBackend {
   // Decoding ahead: the files not yet decoded, and those decoded and not yet loaded (null: failed).
   std::mutex aheadM_;
   std::condition_variable aheadDone_;
+  std::function<std::vector<std::string>()> aheadList_;
   std::vector<std::string> ahead_;
   std::string aheadNow_;  // being decoded
   std::map<std::string, Mix_Chunk*> aheadChunks_;

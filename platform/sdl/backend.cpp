@@ -48,7 +48,7 @@ SdlBackend::SdlBackend(const std::string& resourceDir, bool openAudio)
     : fonts_(fontAliasFile(resourceDir)), audio_({}, false) {
   IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
   // The game's few sounds, all of which a play uses, decoded while the splash shows.
-  audio_.decodeAhead(shippedSounds(resourceDir));
+  audio_.decodeAhead([resourceDir] { return shippedSounds(resourceDir); });
   if (openAudio) audio_.open();
 }
 

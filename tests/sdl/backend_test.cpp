@@ -112,7 +112,7 @@ TEST_F(SdlAudioTest, SoundsDecodedAheadLoadAsTheyWouldHaveAndTheRestAreDecodedWh
   EXPECT_EQ(shipped, (std::vector<std::string>{dir.file("Sound/a.wav"), dir.file("Sound/b.wav"), dir.file("Sound/bad.mp3"),
                                                dir.file("late.wav")}));
   platform::sdl::SdlAudio audio({}, false);
-  audio.decodeAhead({dir.file("Sound/a.wav"), dir.file("Sound/b.wav"), dir.file("Sound/bad.mp3")});
+  audio.decodeAhead([&] { return std::vector<std::string>{dir.file("Sound/a.wav"), dir.file("Sound/b.wav"), dir.file("Sound/bad.mp3")}; });
   audio.open();
   ASSERT_FALSE(audio.silent());
   Sound b, a, late, bad;
