@@ -1,4 +1,4 @@
-// What the level on the board shares with the overlay over it: its countdown and its success picture.
+// What the level on the board shares with the overlay over it: its countdown, its pending pair and its success picture.
 #pragma once
 
 #include <memory>
@@ -9,19 +9,29 @@
 
 namespace zumbelo {
 
-// The level publishes its countdown `Timer2` when it starts it (and pauses it itself), and a
-// fifth level its full-screen `backgroundSuccess` when it lays it; the overlay can only resume
-// and cancel that countdown and remove that picture. Both stay published after the level's
-// exit (the exit does not cancel the countdown) until the next level publishes its own.
+// The level publishes its countdown `Timer2` when it starts it (and pauses it itself), the
+// resolution delay of each pair it turns, and a fifth level its full-screen `backgroundSuccess`
+// when it lays it; the overlay can only resume and cancel that countdown, drop that delay and
+// remove that picture. All stay published after the level's exit (the exit does not cancel the
+// countdown) until the next level publishes its own.
 class PlayingLevel {
  public:
-  // The level's side.
+  // The level's side. At most one delay is ever pending: the touch that starts one locks the
+  // board until it ends, so a new one only replaces a delay that has run out.
   void publishCountdown(platform::TimerRef timer) { Timer2_ = std::move(timer); }
+  void publishResolutionDelay(platform::TimerRef timer) { resolutionDelay_ = std::move(timer); }
   void publishSuccessPicture(std::shared_ptr<platform::Image> picture) { backgroundSuccess_ = std::move(picture); }
 
   // The overlay's side; each does nothing when nothing is published.
   void resumeCountdown() const { platform::Timers::resume(Timer2_); }
   void cancelCountdown() const { platform::Timers::cancel(Timer2_); }
+  // The player leaves the level (restart, home or next), from the tap on: the countdown ends and
+  // a pair still resolving stays as it is, so nothing of the level plays, moves, shows or is
+  // saved while the scene change fades it out.
+  void leave() const {
+    cancelCountdown();
+    platform::Timers::cancel(resolutionDelay_);
+  }
   void removeSuccessPicture() {
     if (backgroundSuccess_) backgroundSuccess_->removeSelf();
     backgroundSuccess_.reset();
@@ -32,7 +42,7 @@ class PlayingLevel {
   const std::shared_ptr<platform::Image>& backgroundSuccess() const { return backgroundSuccess_; }
 
  private:
-  platform::TimerRef Timer2_;
+  platform::TimerRef Timer2_, resolutionDelay_;
   std::shared_ptr<platform::Image> backgroundSuccess_;
 };
 

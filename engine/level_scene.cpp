@@ -165,8 +165,10 @@ void LevelScene::game(int slot, const platform::TouchEvent& e) {
   // The countdown ends at this touch: the time limit can no longer be reached.
   if (t.lastPair) platform::Timers::cancel(timer2_);
   // Owned by the view: a delay still pending when the level goes never acts on a removed board.
+  // Published too: the overlay drops it when the player starts to leave, before the fade.
   resolution_ = rt_.timers.performWithDelay(
       kResolutionDelayMs, [this]() { showResolved(rules_.resolve()); }, 1, view);
+  game_.playingLevel.publishResolutionDelay(resolution_);
 }
 
 void LevelScene::showResolved(const Resolved& r) {
@@ -188,14 +190,6 @@ void LevelScene::showResolved(const Resolved& r) {
 }
 
 void LevelScene::successSequence() {
-  // The last pair's delay can end while the player is already leaving (restart, home or next
-  // tapped on the pause panel): the win is kept, but no success panel may open over the scene
-  // that comes next.
-  if (rt_.scenes.transitionRunning()) {
-    log("won while leaving the level");
-    saveProgress();
-    return;
-  }
   if (def_.fifthLevel) {
     if (progressBarBorder_) progressBarBorder_->isVisible = false;
     if (progressBar_) progressBar_->group->isVisible = false;

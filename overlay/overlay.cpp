@@ -305,8 +305,10 @@ class PauseScene : public platform::Scene {
   }
 
   // --- actions -------------------------------------------------------------------------------
-  // Timer2 is cancelled before any scene change is asked for: the change runs on a later turn,
-  // and the new level's own countdown must never be the one cancelled.
+  // The level is left (Timer2 cancelled, a pending pair dropped) at the tap, before any scene
+  // change is asked for: the change runs on a later turn and the level stays current through
+  // its fade, yet nothing of it may act once the player has chosen to go; and the new level's
+  // own countdown must never be the one cancelled.
 
   bool resumeGame(const TouchEvent& e) {
     if (e.phase != Phase::Ended) return false;
@@ -320,7 +322,7 @@ class PauseScene : public platform::Scene {
   bool forRestart(const TouchEvent& e) {
     if (e.phase != Phase::Ended) return true;
     rt_.scenes.hideOverlay("fade", kOverlayFade);
-    game_.playingLevel.cancelCountdown();
+    game_.playingLevel.leave();
     rt_.scenes.gotoScene(scene_names::kReload, "fade", 250);
     pauseGroup->isVisible = false;
     return true;
@@ -331,7 +333,7 @@ class PauseScene : public platform::Scene {
     rt_.audio.stop(channels::kThird);
     rt_.scenes.hideOverlay("fade", kOverlayFade);
     rt_.scenes.purgeScene(rt_.scenes.currentSceneName());
-    game_.playingLevel.cancelCountdown();
+    game_.playingLevel.leave();
     rt_.scenes.gotoScene(themeName, "fade", 500);
     pauseGroup->isVisible = false;
     return true;
@@ -344,7 +346,7 @@ class PauseScene : public platform::Scene {
     const std::string current = rt_.scenes.currentSceneName();
     const std::string next = nextSceneName(current, themeName, checkForLevel5);
     rt_.scenes.purgeScene(current);
-    game_.playingLevel.cancelCountdown();
+    game_.playingLevel.leave();
     rt_.scenes.gotoScene(next, "fade", 200);
     pauseGroup->isVisible = false;
     return true;
