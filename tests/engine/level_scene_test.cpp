@@ -398,9 +398,10 @@ TEST(SuccessPath, AFailedSaveIsLoggedAndTheWinStillShows) {
 
 // ---- Leaving the level ----
 
-// What the overlay's home button does: cancel the countdown, hide the overlay, change the scene.
-void goHome(LevelRun& run, bool cancelCountdown = true) {
-  if (cancelCountdown) platform::Timers::cancel(run.game.playingLevel.Timer2());
+// What the overlay's home button does: leave the level (countdown cancelled, a pending pair
+// dropped), hide the overlay, change the scene. Without `leave` only the level's exit acts.
+void goHome(LevelRun& run, bool leave = true) {
+  if (leave) run.game.playingLevel.leave();
   run.rt().scenes.hideOverlay();
   run.rt().scenes.gotoScene("Theme1");
   run.rt().runPending();
@@ -435,7 +436,7 @@ TEST(Leaving, APendingMismatchIsDroppedAndTheCountdownEnds) {
   run.tapCover(lv, 3);
   auto delay = lv->resolutionDelay();
   auto countdown = run.game.playingLevel.Timer2();
-  goHome(run, /*cancelCountdown=*/false);
+  goHome(run, /*leave=*/false);
   EXPECT_FALSE(delay->isActive());
   EXPECT_FALSE(countdown->isActive());  // the exit cancels it even when nothing else did
   run.h.advance(60000);
