@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/e2e/game_process.h"
+#include "tests/e2e/play.h"
 
 namespace e2e {
 namespace {
@@ -51,21 +52,54 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<BadLine>& i) { return std::string(i.param.label); });
 
 // The documented limits of a script: the longest step runs (and ends), a cancelled touch is a
-// phase like the others, and the usage that a bad line gets names both.
+// phase like the others, and the usage that a bad line gets names both. The day passes on a level
+// select, where nothing moves: on the menu the ad button's pulse alone is 172,800 steps a day,
+// seconds of work in the sanitizer build for nothing this test looks at.
 TEST(ScriptTest, TheLongestStepAndACancelledTouchRun) {
   TempDir dir;
-  const ScriptRun run = runScript("advance 3000\nadvance 86400000\ntouch began 10 10\ntouch cancelled 10 10\n"
-                                  "dump\nquit\n",
-                                  {"iphone", dir.str(), {}});
-  EXPECT_EQ(run.status, 0) << run.log;
-  ASSERT_EQ(run.lines.size(), 1u);
-  EXPECT_EQ(Json::parse(run.lines[0])["time"].number(), 3000 + 86400000);
+  GameProcess game({"iphone", dir.str(), {}});
+  game.advance(kSplashMs);
+  tapSceneButton(game, "Theme1");
+  const Json select = game.dump();
+  const double before = select["time"].number();
+  game.advance(86400000);
+  EXPECT_EQ(game.dump()["time"].number(), before + 86400000);
+  // A touch cancelled on the back button presses nothing.
+  const Json back = only(byPath(select, "Theme/iPhone/back-btn.png"), "the back button");
+  const std::string at = std::to_string(back["x"].number()) + " " + std::to_string(back["y"].number());
+  game.send("touch began " + at);
+  game.send("touch cancelled " + at);
+  game.advance(kSceneChangeMs);
+  EXPECT_EQ(game.scene()["current"].strOr(), "Theme1");
+  EXPECT_EQ(game.finish(), 0) << game.log();
 
   const ScriptRun usage = runScript("advance 86400001\n", {"iphone", dir.str(), {}});
   EXPECT_NE(usage.log.find("script:1: usage: advance MS (a whole number from 0 to 86400000"), std::string::npos)
       << usage.log;
   const ScriptRun touch = runScript("touch pressed 1 1\n", {"iphone", dir.str(), {}});
   EXPECT_NE(touch.log.find("began|moved|ended|cancelled"), std::string::npos) << touch.log;
+}
+
+// --help lists every script command with its words as the runner spells them in its usage lines,
+// the phases and outcomes of touch, twitter and facebook included.
+TEST(ScriptTest, TheHelpNamesEveryCommandAsTheRunnerDoes) {
+  TempDir dir;
+  const ScriptRun help = runScript("", {"iphone", dir.str(), {"--help"}});
+  ASSERT_EQ(help.status, 0) << help.log;
+  std::string text;
+  for (const std::string& line : help.lines) text += line + "\n";
+  for (const char* bad : {"advance x", "tap", "touch x", "alert x", "twitter x", "facebook x", "random", "time x"}) {
+    SCOPED_TRACE(bad);
+    const ScriptRun run = runScript(std::string(bad) + "\n", {"iphone", dir.str(), {}});
+    const auto at = run.log.find("script:1: usage: ");
+    ASSERT_NE(at, std::string::npos) << run.log;
+    // The command and its words, without what follows in brackets.
+    std::string words = run.log.substr(at + 17, run.log.find('\n', at) - at - 17);
+    words = words.substr(0, words.find(" ("));
+    EXPECT_NE(text.find("  " + words), std::string::npos) << words << " is not in the help:\n" << text;
+  }
+  for (const char* query : {"dump", "scene", "audio", "calls", "quit"})
+    EXPECT_NE(text.find(query), std::string::npos) << query;
 }
 
 // A huge or hostile word is quoted cut and escaped: the error stays one short line.
