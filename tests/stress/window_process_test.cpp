@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -54,22 +55,31 @@ class Game {
     }
     ::close(err_);
   }
-  // Reads standard error until `text` has appeared (true) or it closed or 60 s passed (false).
+  // Reads standard error until `text` has appeared (true) or it closed or the hang guard ran out
+  // (false). The guard is minutes: a busy machine or a sanitizer build takes seconds.
   bool waitFor(const std::string& text) {
-    for (int rounds = 0; rounds < 600 && stderr_.find(text) == std::string::npos; ++rounds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(5);
+    while (stderr_.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) break;
       pollfd p{err_, POLLIN, 0};
-      if (::poll(&p, 1, 100) <= 0) continue;
+      if (::poll(&p, 1, static_cast<int>(left.count())) <= 0) continue;
       char buf[4096];
       const ssize_t n = ::read(err_, buf, sizeof buf);
-      if (n <= 0) break;
+      if (n <= 0) {
+        closed_ = true;
+        break;
+      }
       stderr_.append(buf, static_cast<std::size_t>(n));
     }
     return stderr_.find(text) != std::string::npos;
   }
   void signal(int sig) { ::kill(pid_, sig); }
-  // The exit status once it has ended, with the rest of its standard error read.
+  // The exit status once it has ended, with the rest of its standard error read; a game still
+  // running when the hang guard runs out is killed.
   int wait() {
-    while (waitFor("\x01never")) {}
+    waitFor("\x01never");
+    if (!closed_) ::kill(pid_, SIGKILL);
     int status = 0;
     ::waitpid(pid_, &status, 0);
     pid_ = -1;
@@ -80,6 +90,7 @@ class Game {
  private:
   pid_t pid_ = -1;
   int err_ = -1;
+  bool closed_ = false;  // its standard error has ended
   std::string stderr_;
 };
 
@@ -98,6 +109,8 @@ TEST(WindowProcess, SigtermClosesTheWindowCleanlyWithNothingLeaked) {
 }
 
 // $ZUMBELO_DATA_DIR names the settings folder headless as in a window; --data-dir wins over it.
+// The window is closed once its log says the store opened (past the splash, on the menu), however
+// long the machine takes to get there.
 TEST(WindowProcess, TheDataFolderFromTheEnvironmentHoldsTheSettingsInBothFrontEndsAndTheOptionWins) {
   struct Case { const char* name; bool window, optionGiven; };
   const Case cases[] = {
@@ -112,12 +125,15 @@ TEST(WindowProcess, TheDataFolderFromTheEnvironmentHoldsTheSettingsInBothFrontEn
     SCOPED_TRACE(c.name);
     zbtest::TempDir env("zb-env-data"), option("zb-option-data");
     std::vector<std::string> args = {"--device", "ipad", "--resources", ZUMBELO_TEST_RESOURCES};
-    if (c.window) args.insert(args.end(), {"--run-for", "3500"});
-    else args.insert(args.end(), {"--headless", "--script", script});
+    if (!c.window) args.insert(args.end(), {"--headless", "--script", script});
     if (c.optionGiven) args.insert(args.end(), {"--data-dir", option.file("chosen")});
     std::vector<std::string> envs = kDummyDrivers;
     envs.push_back("ZUMBELO_DATA_DIR=" + env.file("profile"));
     Game g(args, envs);
+    if (c.window) {
+      ASSERT_TRUE(g.waitFor("settings store: ")) << g.stderrText();
+      g.signal(SIGTERM);
+    }
     EXPECT_EQ(g.wait(), 0) << g.stderrText();
     const bool inEnv = std::filesystem::exists(env.file("profile/settings.db"));
     const bool inOption = std::filesystem::exists(option.file("chosen/settings.db"));
