@@ -16,7 +16,7 @@ standin() {
 
 # One folder of commands per case: grep and env hand over to the system's own (by their full
 # names: the stand-ins are scripts here, never links to those files), stand-ins for the rest.
-# $1 case name, $2 uid, $3 how sudo behaves (none, allowed, refused or no-apt), $4 the missing packages.
+# $1 case name, $2 uid, $3 how sudo behaves (none, allowed, asks, refused or no-apt), $4 the missing packages.
 setup() {
   local dir=$scratch/$1 sudo=$3 missing=$4
   local bin=$dir/bin calls=$dir/calls
@@ -37,6 +37,10 @@ printf 'install ok installed'"
     allowed) standin "$bin" sudo "echo \"sudo \$*\" >> '$calls'
 case \$1 in -n) shift ;; -v) exit 0 ;; esac
 exec env -i PATH=\"\$PATH\" \"\$@\"" ;;
+    # Wants a password: never without asking (-n), and -v stands for the player typing it.
+    asks) standin "$bin" sudo "echo \"sudo \$*\" >> '$calls'
+case \$1 in -n) echo 'sudo: a password is required' >&2; exit 1 ;; -v) exit 0 ;; esac
+exec env -i PATH=\"\$PATH\" \"\$@\"" ;;
     # As sudo answers a user it does not let in (or one whose password it cannot ask for).
     refused) standin "$bin" sudo "echo \"sudo \$*\" >> '$calls'
 echo 'sudo: a password is required' >&2
@@ -53,6 +57,13 @@ run() {  # $1 case name, then deps.sh's arguments; prints the exit status. No te
   shift
   env -i PATH="$scratch/$name/bin" HOME="$scratch/$name" "$BASH" "$deps" "$@" < /dev/null > "$scratch/$name/out" 2>&1 ||
     status=$?
+  echo "$status"
+}
+# The same on a terminal of its own (script(1), from util-linux, which every Debian system has).
+run_on_terminal() {
+  local name=$1 status=0
+  script -qec "env -i PATH='$scratch/$name/bin' HOME='$scratch/$name' '$BASH' '$deps' > '$scratch/$name/out' 2>&1" \
+    /dev/null < /dev/null > /dev/null 2>&1 || status=$?
   echo "$status"
 }
 out() { cat "$scratch/$1/out"; }
@@ -78,6 +89,22 @@ setup sudo 1000 allowed cmake
 grep -q '^sudo DEBIAN_FRONTEND=noninteractive apt-get install ' "$scratch/sudo/calls" ||
   fail "the non-interactive setting is not passed through sudo: $(calls sudo)"
 installs sudo cmake
+
+# A password sudo wants is asked for on a terminal, and never where there is none.
+setup asks-no-terminal 1000 asks cmake
+[ "$(run asks-no-terminal)" = 1 ] || fail "sudo wanting a password with no terminal: $(out asks-no-terminal)"
+tells_root_line asks-no-terminal cmake "no terminal to ask on"
+if script -qec true /dev/null < /dev/null > /dev/null 2>&1; then
+  setup asks 1000 asks cmake
+  [ "$(run_on_terminal asks)" = 0 ] || fail "sudo asking on a terminal: $(out asks)"
+  grep -q '^sudo -v$' "$scratch/asks/calls" || fail "sudo was not asked for the password: $(calls asks)"
+  installs asks cmake
+  setup refused-on-terminal 1000 refused cmake
+  [ "$(run_on_terminal refused-on-terminal)" = 1 ] || fail "sudo refusing on a terminal: $(out refused-on-terminal)"
+  tells_root_line refused-on-terminal cmake "sudo refused"
+else
+  echo "deps.sh on a terminal: not tried, this machine gives no pseudo-terminal"
+fi
 
 # Every way of not getting root: apt-get never runs, or its failure is not taken for success.
 for c in "nosudo none sudo is not installed" "refused refused sudo cannot be used here" \
