@@ -205,14 +205,34 @@ struct Session {
   std::string lastScene;
 };
 
+// Video drivers that draw where no one sees it. SDL falls back to "offscreen" when it finds no
+// display (over SSH, say); a player who asks for one of them (tests do) gets it.
+bool invisibleDriver(const char* name) {
+  for (const char* d : {"offscreen", "dummy", "evdev"})
+    if (name && SDL_strcasecmp(name, d) == 0) return true;
+  return false;
+}
+
+constexpr const char* kHeadlessHint = "without a display it runs headless: zumbelo --headless --script FILE";
+
 // SDL, the window and the runtime; the game booted and its first frame (the splash) shown before
 // the sound device opens, which can take longer than everything else together.
 std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<void(Runtime&)>& boot,
                                const WindowOptions& wo) {
   // Touches come from real finger events; the mouse is a touch of its own.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, else $SDL_VIDEODRIVER
+  const bool driverAsked = asked && *asked;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "zumbelo: cannot start SDL video: %s\n", SDL_GetError());
+    std::fprintf(stderr, "zumbelo: cannot start SDL video: %s%s%s\n", SDL_GetError(), driverAsked ? "" : "; ",
+                 driverAsked ? "" : kHeadlessHint);
+    return nullptr;
+  }
+  if (!driverAsked && invisibleDriver(SDL_GetCurrentVideoDriver())) {
+    std::fprintf(stderr,
+                 "zumbelo: no display found (SDL found only its invisible \"%s\" video driver); %s\n",
+                 SDL_GetCurrentVideoDriver(), kHeadlessHint);
+    SDL_Quit();
     return nullptr;
   }
   RuntimeOptions opts = given;

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/sdl/window.h"
@@ -268,6 +269,33 @@ TEST_F(WindowLoop, MouseBecomesTouchesInContentUnits) {
   EXPECT_NEAR(seen[0].second.first, (winW / 4) * 320.0 / winW, 1e-6);
   EXPECT_NEAR(seen[0].second.second, (winH / 4) * 480.0 / winH, 1.0);
   EXPECT_NEAR(seen[2].second.first, (winW / 2) * 320.0 / winW, 1e-6);
+}
+
+// A click into the window while another window has the focus brings it to the front and is a tap
+// too: a child's first tap counts. (SDL drops that click on X11 unless its hint says otherwise;
+// the dummy driver has no focus of its own to drop it for, so the hint is what is checked.)
+TEST_F(WindowLoop, TheClickThatBringsTheWindowToTheFrontIsATap) {
+  std::vector<Phase> seen;
+  std::optional<std::string> clickThrough;  // SDL forgets its hints when it quits
+  platform::sdl::runWindowed(opts, [&](Runtime& rt) {
+    configure(rt);
+    if (const char* hint = SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH)) clickThrough = hint;
+    auto target = rt.display.newRect(160, 240, 320, 480);
+    target->addTouchListener([&](const TouchEvent& e) {
+      seen.push_back(e.phase);
+      return true;
+    });
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    focus.window.windowID = SDL_GetWindowID(theWindow());
+    SDL_PushEvent(&focus);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    pushMouse(SDL_MOUSEBUTTONUP, 10, 10);
+    pushQuit();
+  });
+  EXPECT_EQ(clickThrough, "1") << "set before the window is made";
+  EXPECT_EQ(seen, (std::vector<Phase>{Phase::Began, Phase::Ended}));
 }
 
 TEST_F(WindowLoop, FingersBecomeTouchesOfTheirOwnInContentUnits) {

@@ -20,7 +20,8 @@ extern char** environ;
 
 namespace {
 
-// The game as a child process with its standard error in a pipe; `env` entries are added.
+// The game as a child process with its standard error in a pipe, in this process's environment
+// with `env` applied: "NAME=value" sets a variable, a bare "NAME" takes it away.
 class Game {
  public:
   Game(const std::vector<std::string>& args, const std::vector<std::string>& env) {
@@ -38,7 +39,11 @@ class Game {
     argv.push_back(nullptr);
     std::vector<std::string> envs;
     for (char** e = environ; *e; ++e) envs.emplace_back(*e);
-    envs.insert(envs.end(), env.begin(), env.end());
+    for (const std::string& change : env) {
+      const std::string name = change.substr(0, change.find('='));
+      std::erase_if(envs, [&](const std::string& e) { return e.compare(0, name.size() + 1, name + "=") == 0; });
+      if (change.find('=') != std::string::npos) envs.push_back(change);
+    }
     std::vector<char*> envp;
     for (auto& e : envs) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -106,6 +111,39 @@ TEST(WindowProcess, SigtermClosesTheWindowCleanlyWithNothingLeaked) {
   g.signal(SIGTERM);
   EXPECT_EQ(g.wait(), 0) << g.stderrText();
   EXPECT_EQ(g.stderrText().find("LeakSanitizer"), std::string::npos) << g.stderrText();
+}
+
+// Where no display is found (over SSH, say) SDL would fall back to its off-screen driver and the
+// game would run unseen for ever: unless the player asked for such a driver, it says so in one line
+// and stops. Asked for, the off-screen and dummy drivers run the game as ever.
+TEST(WindowProcess, WithNoDisplayTheGameSaysSoInOneLineUnlessADriverWasAskedFor) {
+  struct Case {
+    const char* name;
+    const char* driver;  // SDL_VIDEODRIVER; null: unset
+    int status;
+  };
+  const Case cases[] = {
+      {"no display, no driver asked for", nullptr, 1},
+      {"the off-screen driver asked for", "offscreen", 0},
+      {"the dummy driver asked for", "dummy", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zbtest::TempDir data("zb-nodisplay-data"), runtime("zb-nodisplay-run");
+    // A session over SSH: no display of either kind, and a runtime folder of its own.
+    std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + runtime.str()};
+    env.push_back(c.driver ? std::string("SDL_VIDEODRIVER=") + c.driver : "SDL_VIDEODRIVER");
+    // The run is bounded: a game that does not stop ends after a second all the same.
+    Game g({"--device", "ipad", "--data-dir", data.str(), "--resources", ZUMBELO_TEST_RESOURCES, "--run-for", "1000"}, env);
+    EXPECT_EQ(g.wait(), c.status) << g.stderrText();
+    if (c.status != 0) {
+      EXPECT_EQ(g.stderrText(),
+                "zumbelo: no display found (SDL found only its invisible \"offscreen\" video driver); without a "
+                "display it runs headless: zumbelo --headless --script FILE\n");
+    } else {
+      EXPECT_NE(g.stderrText().find("targetDevice"), std::string::npos) << g.stderrText();
+    }
+  }
 }
 
 // $ZUMBELO_DATA_DIR names the settings folder headless as in a window; --data-dir wins over it.
