@@ -737,7 +737,15 @@ void Renderer::drawText(const Text& t, const Xform& x) {
   int px = static_cast<int>(std::lround(size));
   if (px < 1) return;
   Tex* tex = textTexture(t.text, t.font, px, 0);
-  if (!tex) return;
+  if (!tex) {
+    // No font to draw it in (said once by the font book): its place shows, as a missing picture's.
+    const double w = t.width(), h = t.height();
+    BoxRect dst;
+    bool fx = false, fy = false;
+    toOutput(x, -w / 2, -h / 2, w / 2, h / 2, dst, fx, fy);
+    placeholder(dst, x.alpha * t.color.a / 255);
+    return;
+  }
   // The texture is at a whole size; stretch it to the exact one around the reference point.
   double ratio = size / px;
   double cx = bx_ + k_ * x.tx, cy = by_ + k_ * x.ty;
@@ -838,8 +846,11 @@ void Renderer::drawAlert(Runtime& rt) {
   const std::string font = "DejaVu Sans";
   Tex* title = a.title.empty() ? nullptr : textTexture(a.title, font, fontPx * 5 / 4, static_cast<int>(pw) - 2 * pad);
   Tex* msg = a.message.empty() ? nullptr : textTexture(a.message, font, fontPx, static_cast<int>(pw) - 2 * pad);
+  // With no font to draw them in, the words take one line of the placeholder.
+  const bool noWords = !title && !msg && !(a.title.empty() && a.message.empty());
+  const double wordsH = noWords ? fontPx * 1.2 : 0;
   double buttonH = fontPx * 2.2;
-  double ph = pad + (title ? title->h + pad / 2 : 0) + (msg ? msg->h : 0) + pad + buttonH + pad;
+  double ph = pad + (title ? title->h + pad / 2 : 0) + (msg ? msg->h : 0) + wordsH + pad + buttonH + pad;
   double px0 = sx0 + (sw - pw) / 2, py0 = sy0 + (sh - ph) / 2;
 
   fill({static_cast<float>(px0), static_cast<float>(py0), static_cast<float>(pw), static_cast<float>(ph)},
@@ -855,6 +866,11 @@ void Renderer::drawAlert(Runtime& rt) {
   textLine(title);
   if (title) y += pad / 2;
   textLine(msg);
+  if (noWords) {
+    const double w = std::min(pw - 2.0 * pad, 0.6 * fontPx * static_cast<double>(std::max(a.title.size(), a.message.size())));
+    placeholder({px0 + (pw - w) / 2, y, px0 + (pw + w) / 2, y + wordsH}, 1);
+    y += wordsH;
+  }
   y += pad;
 
   std::size_t n = std::max<std::size_t>(1, a.buttons.size());
@@ -868,6 +884,9 @@ void Renderer::drawAlert(Runtime& rt) {
     if (Tex* label = textTexture(a.buttons[i], font, fontPx, 0)) {
       double lx = b.x + (b.w - label->w) / 2, ly = b.y + (b.h - label->h) / 2;
       blit(*label, nullptr, {lx, ly, lx + label->w, ly + label->h}, false, false, 1, {255, 255, 255, 255});
+    } else if (!a.buttons[i].empty()) {
+      const double lw = std::min(b.w - pad, 0.6 * fontPx * static_cast<double>(a.buttons[i].size())), lh = fontPx * 1.2;
+      placeholder({b.x + (b.w - lw) / 2, b.y + (b.h - lh) / 2, b.x + (b.w + lw) / 2, b.y + (b.h + lh) / 2}, 1);
     }
   }
 }

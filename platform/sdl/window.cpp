@@ -14,6 +14,7 @@
 
 #include "platform/sdl/backend.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_log.h"
 #include "platform/sdl/window_output.h"
 
 namespace platform::sdl {
@@ -189,14 +190,18 @@ void saveScreenshot(SDL_Renderer* r, const std::string& file, Runtime& rt) {
 
 // One run of the game in a window: what set-up builds, the loop uses and tear-down lets go of.
 struct Session {
-  Session(const RuntimeOptions& opts, std::unique_ptr<WindowOutput> w)
-      : output(std::move(w)),
+  Session(std::unique_ptr<SdlLogRoute> route, const RuntimeOptions& opts, std::unique_ptr<WindowOutput> w)
+      : logRoute(std::move(route)),
+        output(std::move(w)),
         backend(opts.resourceDir, false),
         rt(backend, opts),
         renderer(output->renderer(), backend.fonts()),
         loop(rt, output->window(), output->renderer(), renderer) {
     backend.attach(rt);
+    logRoute->sendTo([this](const std::string& line) { rt.system.log(line); });
   }
+  // First made, last gone: SDL's own lines reach the game's log while the runtime exists.
+  std::unique_ptr<SdlLogRoute> logRoute;
   std::unique_ptr<WindowOutput> output;
   SdlBackend backend;
   Runtime rt;
@@ -219,6 +224,8 @@ constexpr const char* kHeadlessHint = "without a display it runs headless: zumbe
 // the sound device opens, which can take longer than everything else together.
 std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<void(Runtime&)>& boot,
                                const WindowOptions& wo) {
+  // What SDL and its libraries log waits for the game's log, from before SDL starts.
+  auto logRoute = std::make_unique<SdlLogRoute>();
   // Touches come from real finger events; the mouse is a touch of its own.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, else $SDL_VIDEODRIVER
@@ -245,7 +252,7 @@ std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<
     SDL_Quit();
     return nullptr;
   }
-  auto session = std::make_unique<Session>(opts, std::move(output));
+  auto session = std::make_unique<Session>(std::move(logRoute), opts, std::move(output));
   boot(session->rt);
   session->rt.runPending();
   session->output->present(session->renderer, session->rt, true);
@@ -269,6 +276,7 @@ void runLoop(Session& s, const WindowOptions& wo) {
   auto ticks = [&] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
 
   while (loop.running) {
+    s.logRoute->deliver();  // what SDL logged on its other threads
     std::int64_t now = ticks();
     bool busy = loop.dirty || !rt.idle() || renderer.animating();
     std::int64_t timeout = 250;  // an idle screen wakes a few times a second, no more
@@ -315,8 +323,12 @@ void tearDown(std::unique_ptr<Session> s, const WindowOptions& wo) {
     saveScreenshot(s->output->renderer(), wo.screenshot, s->rt);
   }
   // The settings store closes its database here.
+  s->logRoute->deliver();
   s->rt.system.applicationExit();
   if (wo.shutdown) wo.shutdown();
+  // From here on the runtime goes: SDL's lines wait, and go out the way SDL's own do.
+  s->logRoute->deliver();
+  s->logRoute->sendTo(nullptr);
   // Gone from the screen at once: closing the sound device waits for SDL to play out its last
   // buffers (two of them, about 46 ms), which the player need not watch.
   SDL_HideWindow(s->output->window());

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <png.h>
 #include <poll.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -142,6 +143,61 @@ TEST(WindowProcess, WithNoDisplayTheGameSaysSoInOneLineUnlessADriverWasAskedFor)
                 "display it runs headless: zumbelo --headless --script FILE\n");
     } else {
       EXPECT_NE(g.stderrText().find("targetDevice"), std::string::npos) << g.stderrText();
+    }
+  }
+}
+
+// The pixels of a PNG file as R, G, B, A bytes; empty when it cannot be read.
+std::vector<unsigned char> readRgba(const std::string& file) {
+  png_image image{};
+  image.version = PNG_IMAGE_VERSION;
+  if (!png_image_begin_read_from_file(&image, file.c_str())) return {};
+  image.format = PNG_FORMAT_RGBA;
+  std::vector<unsigned char> pixels(PNG_IMAGE_SIZE(image));
+  if (!png_image_finish_read(&image, nullptr, pixels.data(), 0, nullptr)) return {};
+  return pixels;
+}
+
+// With no font known at all, every text (the menu's "Sound:") is drawn as the placeholder of a
+// missing picture, said once; with the fonts the game finds, the menu has no placeholder.
+TEST(WindowProcess, WithNoFontAtAllTextsAreDrawnAsPlaceholdersSaidOnce) {
+  zbtest::TempDir fontconfig("zb-nofont");
+  // A fontconfig configuration that knows no font folder, with a cache folder of its own.
+  std::ofstream(fontconfig.file("fonts.conf")) << "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>"
+                                               << fontconfig.file("cache") << "</cachedir></fontconfig>\n";
+  struct Case {
+    const char* name;
+    bool noFont;
+  };
+  for (const Case c : {Case{"the fonts installed", false}, Case{"no font known to fontconfig", true}}) {
+    SCOPED_TRACE(c.name);
+    zbtest::TempDir data("zb-nofont-data");
+    const std::string shot = data.file("menu.png");
+    std::vector<std::string> env = kDummyDrivers;
+    if (c.noFont) env.push_back("FONTCONFIG_FILE=" + fontconfig.file("fonts.conf"));
+    // Past the splash, the menu and its sound switch's label.
+    Game g({"--device", "iphone", "--data-dir", data.str(), "--resources", ZUMBELO_TEST_RESOURCES, "--run-for", "3500",
+            "--screenshot", shot},
+           env);
+    EXPECT_EQ(g.wait(), 0) << g.stderrText();
+    const std::vector<unsigned char> px = readRgba(shot);
+    ASSERT_FALSE(px.empty());
+    std::size_t magenta = 0;
+    for (std::size_t i = 0; i + 3 < px.size(); i += 4) magenta += px[i] == 255 && px[i + 1] == 0 && px[i + 2] == 255;
+    const std::string& err = g.stderrText();
+    std::size_t said = 0;
+    for (std::size_t at = err.find("text: no font found"); at != std::string::npos; at = err.find("text: no font found", at + 1))
+      ++said;
+    EXPECT_EQ(err.find("Fontconfig"), std::string::npos) << err;
+    if (c.noFont) {
+      EXPECT_GT(magenta, 500u);
+      EXPECT_EQ(said, 1u) << err;
+      EXPECT_NE(err.find("text: no font found for \"Futura\" (nor any other); texts are drawn as placeholders\n"),
+                std::string::npos)
+          << err;
+    } else {
+      EXPECT_EQ(magenta, 0u);
+      EXPECT_EQ(said, 0u) << err;
     }
   }
 }
