@@ -30,7 +30,8 @@ struct Check {
 bool allowedIn(const std::string& parent, const std::string& element) {
   if (parent.empty()) return element == "fontconfig";
   if (parent == "fontconfig") return element == "alias";
-  if (parent == "alias") return element == "family" || element == "prefer" || element == "accept" || element == "default";
+  if (parent == "alias")
+    return element == "family" || element == "prefer" || element == "accept" || element == "default";
   return (parent == "prefer" || parent == "accept" || parent == "default") && element == "family";
 }
 
@@ -43,10 +44,12 @@ void XMLCALL onStart(void* data, const XML_Char* name, const XML_Char** attribut
   if (element == "family" && parent == "alias") c.aliasHasFamily.back() = true;
   if (element == "alias") c.aliasHasFamily.push_back(false);
   if (!allowedIn(parent, element))
-    return c.fail("<" + element + ">" + (parent.empty() ? " is not <fontconfig>" : " cannot stand in <" + parent + ">"));
+    return c.fail("<" + element + ">" +
+                  (parent.empty() ? " is not <fontconfig>" : " cannot stand in <" + parent + ">"));
   for (const XML_Char** a = attributes; *a; a += 2) {
     const std::string attribute = a[0], value = a[1];
-    if (element != "alias" || attribute != "binding") return c.fail("<" + element + "> takes no " + attribute + " attribute");
+    if (element != "alias" || attribute != "binding")
+      return c.fail("<" + element + "> takes no " + attribute + " attribute");
     if (value != "weak" && value != "strong" && value != "same") return c.fail("no binding \"" + value + "\"");
   }
 }

@@ -13,7 +13,8 @@ namespace platform::sdl {
 
 FontBook::FontBook(const std::string& aliasFile, Logger log) : log_(std::move(log)) {
   if (!TTF_WasInit() && TTF_Init() != 0)
-    logOnce("ttf", std::string("text: SDL_ttf failed to start: ") + TTF_GetError() + "; texts are drawn as placeholders");
+    logOnce("ttf",
+            std::string("text: SDL_ttf failed to start: ") + TTF_GetError() + "; texts are drawn as placeholders");
   FcInit();
   if (aliasFile.empty()) return;
   if (const std::string problem = fontAliasProblem(aliasFile); !problem.empty()) {
@@ -64,7 +65,8 @@ std::string FontBook::fileFor(const std::string& family) {
   }
   FcPatternDestroy(pat);
   // Fontconfig finds no match only when it knows no font at all: said once, for the first family.
-  if (file.empty()) logOnce("nofile", "text: no font found for \"" + family + "\" (nor any other); texts are drawn as placeholders");
+  if (file.empty())
+    logOnce("nofile", "text: no font found for \"" + family + "\" (nor any other); texts are drawn as placeholders");
   files_[family] = file;
   return file;
 }
@@ -78,7 +80,9 @@ TTF_Font* FontBook::font(const std::string& family, int pixelSize) {
   std::string file = fileFor(family);
   if (!file.empty() && TTF_WasInit()) {
     f = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!f) logOnce("open:" + file, "text: could not open font " + file + ": " + TTF_GetError() + "; its texts are drawn as placeholders");
+    if (!f)
+      logOnce("open:" + file,
+              "text: could not open font " + file + ": " + TTF_GetError() + "; its texts are drawn as placeholders");
   }
   open_[key] = f;
   return f;

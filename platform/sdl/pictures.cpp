@@ -114,7 +114,8 @@ SurfacePtr decodePng(PngFile& png) {
   SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, png.width(), png.height(), 32, SDL_PIXELFORMAT_ARGB8888));
   if (!s) return nullptr;
   std::vector<png_bytep> rows(static_cast<std::size_t>(png.height()));
-  for (std::size_t y = 0; y < rows.size(); ++y) rows[y] = static_cast<png_bytep>(s->pixels) + y * static_cast<std::size_t>(s->pitch);
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    rows[y] = static_cast<png_bytep>(s->pixels) + y * static_cast<std::size_t>(s->pitch);
   if (!png.readImage(rows.data())) return nullptr;
   return s;
 }

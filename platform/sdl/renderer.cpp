@@ -867,7 +867,8 @@ void Renderer::drawAlert(Runtime& rt) {
   if (title) y += pad / 2;
   textLine(msg);
   if (noWords) {
-    const double w = std::min(pw - 2.0 * pad, 0.6 * fontPx * static_cast<double>(std::max(a.title.size(), a.message.size())));
+    const double chars = static_cast<double>(std::max(a.title.size(), a.message.size()));
+    const double w = std::min(pw - 2.0 * pad, 0.6 * fontPx * chars);
     placeholder({px0 + (pw - w) / 2, y, px0 + (pw + w) / 2, y + wordsH}, 1);
     y += wordsH;
   }

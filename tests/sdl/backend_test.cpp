@@ -70,7 +70,8 @@ TEST(SdlFonts, ADamagedAliasFileIsOneLineOfTheGamesLogAndNothingOnStandardError)
       {"not XML", std::string("\x7f\x01\x02 garbage", 12), "(line 1: "},
       {"empty", "", "(line 1: no element found)"},
       {"another root", "<fonts/>", "(line 1: <fonts> is not <fontconfig>)"},
-      {"more than aliases", "<fontconfig>\n<dir>/tmp</dir>\n</fontconfig>", "(line 2: <dir> cannot stand in <fontconfig>)"},
+      {"more than aliases", "<fontconfig>\n<dir>/tmp</dir>\n</fontconfig>",
+       "(line 2: <dir> cannot stand in <fontconfig>)"},
       {"a binding fontconfig has not", "<fontconfig><alias binding=\"tight\"><family>A</family></alias></fontconfig>",
        "(line 1: no binding \"tight\")"},
       {"an alias of nothing", "<fontconfig><alias><prefer><family>A</family></prefer></alias></fontconfig>",
@@ -365,7 +366,8 @@ TEST_F(WindowLoop, SdlsOwnLinesGoToTheGamesLogWhileTheWindowRuns) {
   SDL_LogGetOutputFunction(&after, &afterData);
   EXPECT_EQ(after, before);
   EXPECT_EQ(afterData, beforeData);
-  for (const char* line : {"SDL: said on the game's thread", "SDL warning: a warning", "SDL error: said on another thread"})
+  for (const char* line :
+       {"SDL: said on the game's thread", "SDL warning: a warning", "SDL error: said on another thread"})
     EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
 }
 

@@ -220,7 +220,8 @@ TEST(SdlStress, MenuPicturesOfTheLargestSizeStayWithinThePictureBudget) {
   zbtest::TempDir res;
   fs::copy(ZUMBELO_TEST_RESOURCES, res.str(), fs::copy_options::recursive);
   writeLargestPng(res.file("largest.png"));
-  for (const std::string& f : files) fs::copy_file(res.file("largest.png"), res.file(f), fs::copy_options::overwrite_existing);
+  for (const std::string& f : files)
+    fs::copy_file(res.file("largest.png"), res.file(f), fs::copy_options::overwrite_existing);
 
   SdlGame g("ipad", res.str());
   long long most = 0;

@@ -132,10 +132,12 @@ TEST(WindowProcess, WithNoDisplayTheGameSaysSoInOneLineUnlessADriverWasAskedFor)
     SCOPED_TRACE(c.name);
     zbtest::TempDir data("zb-nodisplay-data"), runtime("zb-nodisplay-run");
     // A session over SSH: no display of either kind, and a runtime folder of its own.
-    std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy", "XDG_RUNTIME_DIR=" + runtime.str()};
+    std::vector<std::string> env = {"DISPLAY", "WAYLAND_DISPLAY", "SDL_AUDIODRIVER=dummy",
+                                    "XDG_RUNTIME_DIR=" + runtime.str()};
     env.push_back(c.driver ? std::string("SDL_VIDEODRIVER=") + c.driver : "SDL_VIDEODRIVER");
     // The run is bounded: a game that does not stop ends after a second all the same.
-    Game g({"--device", "ipad", "--data-dir", data.str(), "--resources", ZUMBELO_TEST_RESOURCES, "--run-for", "1000"}, env);
+    Game g({"--device", "ipad", "--data-dir", data.str(), "--resources", ZUMBELO_TEST_RESOURCES, "--run-for", "1000"},
+           env);
     EXPECT_EQ(g.wait(), c.status) << g.stderrText();
     if (c.status != 0) {
       EXPECT_EQ(g.stderrText(),
@@ -186,8 +188,8 @@ TEST(WindowProcess, WithNoFontAtAllTextsAreDrawnAsPlaceholdersSaidOnce) {
     for (std::size_t i = 0; i + 3 < px.size(); i += 4) magenta += px[i] == 255 && px[i + 1] == 0 && px[i + 2] == 255;
     const std::string& err = g.stderrText();
     std::size_t said = 0;
-    for (std::size_t at = err.find("text: no font found"); at != std::string::npos; at = err.find("text: no font found", at + 1))
-      ++said;
+    const std::string noFont = "text: no font found";
+    for (std::size_t at = err.find(noFont); at != std::string::npos; at = err.find(noFont, at + 1)) ++said;
     EXPECT_EQ(err.find("Fontconfig"), std::string::npos) << err;
     if (c.noFont) {
       EXPECT_GT(magenta, 500u);
