@@ -2,10 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/sdl/pictures.h"
 #include "tests/sdl/canvas.h"
@@ -303,12 +307,22 @@ TEST_F(Render, ADamagedPictureIsOneLineOfTheGamesLogInTheDecodersWords) {
                                  : DisplayRef(s.rt.display.newImage(file, 16, 16));
       shown->x = shown->y = 40;
       ::testing::internal::CaptureStderr();
-      s.draw();
+      // A sheet is decoded on its own thread and its damage is known when that ends: draw until
+      // the line comes (the guard only catches a hang), then once more to see it stays one line.
+      auto linesOf = [&] {
+        std::vector<std::string> found;
+        for (const std::string& l : s.rt.system.logLines())
+          if (l.find(file) != std::string::npos) found.push_back(l);
+        return found;
+      };
+      const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+      do {
+        s.draw();
+        std::this_thread::yield();
+      } while (linesOf().empty() && std::chrono::steady_clock::now() < guard);
       s.draw();
       EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
-      std::vector<std::string> lines;
-      for (const std::string& l : s.rt.system.logLines())
-        if (l.find(file) != std::string::npos) lines.push_back(l);
+      const std::vector<std::string> lines = linesOf();
       ASSERT_EQ(lines.size(), 1u);
       EXPECT_EQ(lines[0].rfind(c.line + file + " (", 0), 0u) << lines[0];
       EXPECT_NE(lines[0].find(c.words), std::string::npos) << lines[0];
