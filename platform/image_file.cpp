@@ -15,24 +15,28 @@ std::uint32_t be32(const unsigned char* p) {
 }
 
 // A JPEG's frame header sits after its other segments; a megabyte holds it in every real file.
-std::vector<unsigned char> readStart(const std::string& path, std::size_t limit) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::vector<unsigned char> data(limit);
-  in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(limit));
-  data.resize(static_cast<std::size_t>(in.gcount()));
-  return data;
+constexpr std::size_t kHeaderSearch = 1 << 20;
+// Nearly every header lies in the first few kilobytes: those are read first, the rest of the
+// megabyte only when they hold none.
+constexpr std::size_t kFirstRead = 4096;
+
+// Appends up to `count` more bytes of `in` to `data`.
+void readMore(std::ifstream& in, std::vector<unsigned char>& data, std::size_t count) {
+  const std::size_t had = data.size();
+  data.resize(had + count);
+  in.read(reinterpret_cast<char*>(data.data() + had), static_cast<std::streamsize>(count));
+  data.resize(had + static_cast<std::size_t>(in.gcount()));
 }
 
-bool parse(const std::vector<unsigned char>& d, long long& w, long long& h) {
-  if (d.size() >= 24 && d[0] == 0x89 && d[1] == 'P' && d[2] == 'N' && d[3] == 'G') {
+bool parse(const unsigned char* d, std::size_t size, long long& w, long long& h) {
+  if (size >= 24 && d[0] == 0x89 && d[1] == 'P' && d[2] == 'N' && d[3] == 'G') {
     w = be32(&d[16]);
     h = be32(&d[20]);
     return true;
   }
-  if (d.size() >= 4 && d[0] == 0xff && d[1] == 0xd8) {
+  if (size >= 4 && d[0] == 0xff && d[1] == 0xd8) {
     std::size_t pos = 2;
-    while (pos + 9 < d.size()) {
+    while (pos + 9 < size) {
       if (d[pos] != 0xff) {
         ++pos;
         continue;
@@ -58,9 +62,21 @@ bool parse(const std::vector<unsigned char>& d, long long& w, long long& h) {
 }  // namespace
 
 ImageHeader readImageHeader(const std::string& fullPath) {
+  std::ifstream in(fullPath, std::ios::binary);
+  if (!in) return {};
+  std::vector<unsigned char> start;
+  readMore(in, start, kFirstRead);
+  const ImageHeader first = imageHeaderOf(start.data(), start.size());
+  // The walk over the longer start passes the same places first, so it can only add a header.
+  if (first.status != ImageHeader::Status::Unreadable || start.size() < kFirstRead) return first;
+  readMore(in, start, kHeaderSearch - kFirstRead);
+  return imageHeaderOf(start.data(), start.size());
+}
+
+ImageHeader imageHeaderOf(const unsigned char* data, std::size_t size) {
   ImageHeader out;
   long long w = 0, h = 0;
-  if (!parse(readStart(fullPath, 1 << 20), w, h) || w <= 0 || h <= 0) return out;
+  if (!parse(data, size, w, h) || w <= 0 || h <= 0) return out;
   out.width = static_cast<int>(std::min<long long>(w, 0x7fffffff));
   out.height = static_cast<int>(std::min<long long>(h, 0x7fffffff));
   out.status = imageSizeAllowed(w, h) ? ImageHeader::Status::Ok : ImageHeader::Status::TooLarge;
