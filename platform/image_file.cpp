@@ -28,12 +28,23 @@ void readMore(std::ifstream& in, std::vector<unsigned char>& data, std::size_t c
   data.resize(had + static_cast<std::size_t>(in.gcount()));
 }
 
+constexpr unsigned char kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+
 bool parse(const unsigned char* d, std::size_t size, long long& w, long long& h) {
-  if (size >= 24 && d[0] == 0x89 && d[1] == 'P' && d[2] == 'N' && d[3] == 'G') {
+  // A PNG's size is in its IHDR chunk, which the format puts first, after the signature. A
+  // file with another chunk first (which libpng may still take) is read as unreadable rather
+  // than sized from the other chunk's bytes.
+  if (size >= sizeof kPngSignature && std::equal(kPngSignature, kPngSignature + sizeof kPngSignature, d)) {
+    if (size < 24 || !std::equal(d + 12, d + 16, "IHDR")) return false;
     w = be32(&d[16]);
     h = be32(&d[20]);
     return true;
   }
+  // The JPEG walk reads the markers as the decoder does, so that the size found is the one it
+  // would decode: bytes between segments are passed over, as are fill bytes (0xff) before a
+  // marker; 0xff 0x00 is no marker, and the restart and TEM markers have no length. The frame
+  // header comes before the first scan, a second start of image and the end of image: meeting
+  // one of those first, no decoder takes the file.
   if (size >= 4 && d[0] == 0xff && d[1] == 0xd8) {
     std::size_t pos = 2;
     while (pos + 9 < size) {
@@ -46,6 +57,11 @@ bool parse(const unsigned char* d, std::size_t size, long long& w, long long& h)
         ++pos;
         continue;
       }
+      if (marker == 0x00 || marker == 0x01 || (marker >= 0xd0 && marker <= 0xd7)) {
+        pos += 2;
+        continue;
+      }
+      if (marker == 0xd8 || marker == 0xd9 || marker == 0xda) return false;
       const std::size_t len = (std::size_t(d[pos + 2]) << 8) | d[pos + 3];
       const bool sof = marker >= 0xc0 && marker <= 0xcf && marker != 0xc4 && marker != 0xc8 && marker != 0xcc;
       if (sof) {
