@@ -34,6 +34,24 @@ TEST(Harness, EachHarnessIsFreshWithItsOwnDocumentsFolder) {
   EXPECT_FALSE(std::filesystem::exists(first));  // removed with its harness
 }
 
+// A script's longest step goes no further than the stop; what falls due up to it still runs,
+// and the lines after it are read and answered as ever.
+TEST(Harness, TheClockStopsWhereItIsToldWhateverTheScriptAsks) {
+  Harness h;
+  h.stopClockAt(60'000);
+  std::vector<std::int64_t> fired;
+  h.rt().timers.performWithDelay(59'999, [&] { fired.push_back(h.rt().clock.now()); });
+  h.rt().timers.performWithDelay(60'001, [&] { fired.push_back(h.rt().clock.now()); });
+  std::istringstream in("advance 30000\nadvance 86400000\nadvance 86400000\nadvance 1\ntime 8 0 0\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(runScript(h, in, out, err), 0) << err.str();
+  EXPECT_EQ(h.rt().clock.now(), 60'000);
+  EXPECT_EQ(fired, std::vector<std::int64_t>{59'999});
+  EXPECT_EQ(h.backend().headlessSystem().time.hour, 8);
+  std::istringstream bad("advance 86400001\n");
+  EXPECT_EQ(runScript(h, bad, out, err), 2);  // still read by the script's own rule
+}
+
 TEST(Harness, FindersByPathTextAndField) {
   World w;
   w.png("Sea/iPad/house1.png", 10, 10);
