@@ -9,8 +9,9 @@ packages=(
   libsqlite3-dev libfontconfig-dev libexpat1-dev libcairo2-dev libmp3lame-dev libpng-dev
   fonts-league-spartan fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  # clang 14 with its sanitizer and fuzzer runtimes, and llvm-symbolizer for their reports
-  clang libclang-rt-14-dev llvm-14
+  # clang 14 with its sanitizer and fuzzer runtimes, and llvm-symbolizer for their reports;
+  # libjpeg, which the picture-header fuzz target checks the reader against
+  clang libclang-rt-14-dev llvm-14 libjpeg-dev
 )
 # Only for the measurements: Xvfb for the figures in a real window, PulseAudio (with pactl) for its sound.
 measure_packages=(xvfb pulseaudio pulseaudio-utils)
