@@ -178,7 +178,8 @@ std::string Harness::callsJson() {
   json::Value v;
   const std::size_t dropped = rt_->calls.dropped();
   json::Value& calls = v["calls"] = json::Value::array();
-  for (const auto& c : rt_->calls.takeNew()) calls.push_back({{"service", c.service}, {"call", c.call}, {"args", c.args}});
+  for (const auto& c : rt_->calls.takeNew())
+    calls.push_back({{"service", c.service}, {"call", c.call}, {"args", c.args}});
   if (dropped) v["dropped"] = json::number(static_cast<double>(dropped));
   return json::text(v);
 }
