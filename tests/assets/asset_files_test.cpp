@@ -317,7 +317,7 @@ TEST(AssetNames, EveryAssetPathInTheSourcesIsCatalogued) {
   int found = 0;
   for (const char* area : {"app", "menus", "engine", "overlay", "levels"}) {
     const std::filesystem::path dir = std::filesystem::path(ZUMBELO_SOURCE_DIR) / area;
-    if (!std::filesystem::exists(dir)) continue;
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     for (const auto& f : std::filesystem::recursive_directory_iterator(dir)) {
       const std::string ext = f.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
@@ -330,7 +330,7 @@ TEST(AssetNames, EveryAssetPathInTheSourcesIsCatalogued) {
       }
     }
   }
-  if (found == 0) GTEST_SKIP() << "no game sources beside the tests";
+  EXPECT_GT(found, 0) << "no asset path in the game's sources: the pattern no longer matches how they are written";
 }
 
 using ContentArea = zbtest::TestDevice;

@@ -1,9 +1,6 @@
 // Every button, lock, label and switch of the menus lies inside the content area on all five device classes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app/startup.h"
 #include "menus/menu_scene.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -12,25 +9,6 @@ namespace {
 
 using testing::MenuRun;
 using testing::TempDir;
-
-// The layout can only be judged with the real pictures: buttons are drawn at their own size.
-std::string missingAsset() {
-  const std::string dir = testing::testResources();
-  if (dir.empty() || !std::filesystem::is_directory(dir)) return "no resource folder";
-  for (const auto& p : menuAssetPaths())
-    if (!std::filesystem::exists(std::filesystem::path(dir) / p)) return p;
-  for (const auto& p : startupAssetPaths())
-    if (!std::filesystem::exists(std::filesystem::path(dir) / p)) return p;
-  return {};
-}
-
-#define REQUIRE_ASSETS()                                                                              \
-  do {                                                                                                \
-    const std::string missing = missingAsset();                                                       \
-    if (!missing.empty())                                                                             \
-      GTEST_SKIP() << "generated assets not found (" << missing << ") in " << testing::testResources() \
-                   << "; build the zb_assets target first";                                           \
-  } while (0)
 
 void expectInside(MenuRun& m, const platform::DisplayRef& obj, const std::string& what) {
   ASSERT_NE(obj, nullptr) << what;
@@ -47,8 +25,9 @@ bool overlap(const platform::Bounds& a, const platform::Bounds& b) {
   return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
 }
 
+// The layout is judged on the generated pictures (buttons are drawn at their own size): each
+// screen first checks that none of its pictures is missing.
 TEST(MenuLayout, EverythingTouchableLiesInsideTheContentArea) {
-  REQUIRE_ASSETS();
   for (const auto& s : testing::fiveDevices()) {
     SCOPED_TRACE(s.model + " " + std::to_string(s.pixelWidth) + "x" + std::to_string(s.pixelHeight));
     TempDir docs;
@@ -83,7 +62,6 @@ TEST(MenuLayout, EverythingTouchableLiesInsideTheContentArea) {
 }
 
 TEST(LevelSelectLayout, EveryButtonAndLockLiesInsideTheContentArea) {
-  REQUIRE_ASSETS();
   for (const auto& s : testing::fiveDevices()) {
     for (const auto& data : themeSelectScreens()) {
       SCOPED_TRACE(s.model + " " + std::to_string(s.pixelWidth) + "x" + std::to_string(s.pixelHeight) + " " +
