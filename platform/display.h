@@ -107,11 +107,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Can take touches: shown, or hit-testable while itself hidden or transparent (its parents
   // must still be shown: a hidden scene's objects never take touches).
   bool canBeHit() const;
-  double effectiveAlpha() const;
   // Map a local point to content coordinates.
   void localToContent(double lx, double ly, double& cx, double& cy) const;
-  double effectiveXScale() const;
-  double effectiveYScale() const;
 
   // The object's stable id for dumps and tests.
   std::int64_t id() const { return id_; }
