@@ -26,6 +26,10 @@ inline constexpr ThemeNames kThemes[] = {
 };
 inline constexpr std::size_t kThemeCount = std::size(kThemes);
 
+// Every theme in menu order, for code that runs over all five.
+inline constexpr ThemeId kThemeIds[] = {ThemeId::Sea, ThemeId::Space, ThemeId::Robot, ThemeId::Toy, ThemeId::Flower};
+static_assert(std::size(kThemeIds) == kThemeCount);
+
 constexpr const ThemeNames& themeNames(ThemeId id) { return kThemes[static_cast<std::size_t>(id)]; }
 
 // The last theme's level-select scene: its fifth level is the only one with no level after it.

@@ -6,11 +6,7 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/sea_levels.h"
-#include "levels/flower/flower_levels.h"
-#include "levels/robot/robot_levels.h"
-#include "levels/space/space_levels.h"
-#include "levels/toy/toy_levels.h"
+#include "levels/levels.h"
 
 namespace zumbelo::assets {
 
@@ -39,7 +35,7 @@ const OwnSizes kSmall{
     {90, 36},    // more games, by the 269 x 180 panel
 };
 
-AssetEntry image(std::string path, int w, int h, Art art, Theme theme = Theme::None, int variant = 0,
+AssetEntry image(std::string path, int w, int h, Art art, std::optional<ThemeId> theme = std::nullopt, int variant = 0,
                  bool pressed = false, bool isLarge = true, std::string note = {}) {
   AssetEntry e;
   e.path = std::move(path);
@@ -72,37 +68,11 @@ int whole(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
 const OwnSizes& largeOwnSizes() { return kLarge; }
 const OwnSizes& smallOwnSizes() { return kSmall; }
 
-const char* themeFolder(Theme theme) {
-  switch (theme) {
-    case Theme::Sea: return "Sea";
-    case Theme::Space: return "Space";
-    case Theme::Robot: return "Robot";
-    case Theme::Toy: return "Toy";
-    case Theme::Flower: return "Flower";
-    case Theme::None: break;
-  }
-  return "";
-}
-
-std::vector<Theme> allThemes() { return {Theme::Sea, Theme::Space, Theme::Robot, Theme::Toy, Theme::Flower}; }
-
-const std::vector<LevelDefinition>& levelDefinitions(Theme theme) {
-  switch (theme) {
-    case Theme::Sea: return seaLevels();
-    case Theme::Space: return spaceLevels();
-    case Theme::Robot: return robotLevels();
-    case Theme::Toy: return toyLevels();
-    case Theme::Flower: return flowerLevels();
-    case Theme::None: break;
-  }
-  throw std::invalid_argument("no theme");
-}
-
 namespace {
 
 // Every background row, every deck entry at its card size, every cover file at the largest
 // size any slot draws it: the level definitions are the one list of a theme's level art.
-std::vector<AssetEntry> levelArt(Theme theme) {
+std::vector<AssetEntry> levelArt(ThemeId theme) {
   std::map<std::string, AssetEntry> byPath;
   auto grow = [&](const AssetEntry& e) {
     auto [it, inserted] = byPath.emplace(e.path, e);
@@ -111,7 +81,7 @@ std::vector<AssetEntry> levelArt(Theme theme) {
       it->second.height = std::max(it->second.height, e.height);
     }
   };
-  for (const LevelDefinition& def : levelDefinitions(theme)) {
+  for (const LevelDefinition& def : themeLevels(theme)) {
     for (int row = 0; row < 5; ++row) {
       const ImageAtSize& b = def.backgrounds[static_cast<std::size_t>(row)];
       if (b.path.empty()) continue;
@@ -148,98 +118,95 @@ std::vector<AssetEntry> buildCatalog() {
 
   // Screens drawn at fixed sizes. Files named "@2x" carry twice the drawn size.
   add(image("Theme/iPad/choose-theme-screen-bg.png", 768, 1024, Art::MenuBackground));
-  add(image("Theme/iPhone/choose-theme-screen-bg@2x-568h.png", 640, 1136, Art::MenuBackground, Theme::None, 0, false,
+  add(image("Theme/iPhone/choose-theme-screen-bg@2x-568h.png", 640, 1136, Art::MenuBackground, std::nullopt, 0, false,
             false, "drawn at 320 x 568"));
-  add(image("Theme/iPhone/choose-theme-screen-bg.png", 320, 480, Art::MenuBackground, Theme::None, 0, false, false));
+  add(image("Theme/iPhone/choose-theme-screen-bg.png", 320, 480, Art::MenuBackground, std::nullopt, 0, false, false));
   add(image("Theme/Android/choose-theme-screen-bg.jpg", 800, 1280, Art::MenuBackground));
   add(image("Level/iPad/choose-level-screen-bg.jpg", 768, 1024, Art::LevelBackground));
-  add(image("Level/iPhone/choose-level-screen-bg@2x-568h.jpg", 640, 1136, Art::LevelBackground, Theme::None, 0,
+  add(image("Level/iPhone/choose-level-screen-bg@2x-568h.jpg", 640, 1136, Art::LevelBackground, std::nullopt, 0,
             false, false, "drawn at 320 x 568"));
-  add(image("Level/iPhone/choose-level-screen-bg.jpg", 320, 480, Art::LevelBackground, Theme::None, 0, false, false));
+  add(image("Level/iPhone/choose-level-screen-bg.jpg", 320, 480, Art::LevelBackground, std::nullopt, 0, false, false));
   add(image("Level/Android/choose-level-screen-bg.jpg", 800, 1280, Art::LevelBackground));
   add(image("Default-Portrait.jpg", 768, 1024, Art::Splash));
-  add(image("Default-568h@2x.jpg", 640, 1136, Art::Splash, Theme::None, 0, false, false,
+  add(image("Default-568h@2x.jpg", 640, 1136, Art::Splash, std::nullopt, 0, false, false,
             "drawn at 320 x 568 (tall iPhone) and 640 x 1136 (other)"));
-  add(image("Default.jpg", 320, 480, Art::Splash, Theme::None, 0, false, false));
+  add(image("Default.jpg", 320, 480, Art::Splash, std::nullopt, 0, false, false));
   add(image("Default-xhdpi.jpg", 800, 1280, Art::Splash));
-  add(image("Default-Portrait.png", 768, 1024, Art::SuccessBackdrop, Theme::None, 0, false, true,
+  add(image("Default-Portrait.png", 768, 1024, Art::SuccessBackdrop, std::nullopt, 0, false, true,
             "full-screen success image of a fifth level on the iPad"));
 
   // Menu theme buttons with their pressed looks.
-  const std::pair<Theme, const char*> themeButtons[] = {{Theme::Sea, "sea"}, {Theme::Space, "spaceship"},
-                                                         {Theme::Robot, "robot"}, {Theme::Toy, "toys"},
-                                                         {Theme::Flower, "flower"}};
   for (int layout = 0; layout < 2; ++layout) {
     const bool isLarge = layout == 0;
     const OwnSizes& own = isLarge ? kLarge : kSmall;
     const std::string dev = isLarge ? "iPad" : "iPhone";
-    for (const auto& [theme, word] : themeButtons)
+    for (ThemeId theme : kThemeIds)
       for (int pressed = 0; pressed < 2; ++pressed)
-        add(image("Theme/" + dev + "/" + word + "-theme-btn" + (pressed ? "-over" : "") + ".png",
+        add(image("Theme/" + dev + "/" + themeNames(theme).buttonWord + "-theme-btn" + (pressed ? "-over" : "") + ".png",
                   own.themeButton.width, own.themeButton.height, Art::ThemeButton, theme, 0, pressed, isLarge,
                   "own size"));
     for (int pressed = 0; pressed < 2; ++pressed)
       add(image("Theme/" + dev + "/back-btn" + (pressed ? "-over" : "") + ".png", own.backButton.width,
-                own.backButton.height, Art::BackButton, Theme::None, 0, pressed, isLarge, "own size"));
+                own.backButton.height, Art::BackButton, std::nullopt, 0, pressed, isLarge, "own size"));
     for (int k = 1; k <= 5; ++k)
       add(image("Level/" + dev + "/level-" + std::to_string(k) + "-btn.png", own.levelButton.width,
-                own.levelButton.height, Art::LevelButton, Theme::None, k, false, isLarge, "own size"));
+                own.levelButton.height, Art::LevelButton, std::nullopt, k, false, isLarge, "own size"));
     add(image("Level/" + dev + "/transparent-lock.png", isLarge ? 240 : 99, isLarge ? 235 : 99, Art::Lock,
-              Theme::None, 0, false, isLarge));
+              std::nullopt, 0, false, isLarge));
     add(image("Theme/" + dev + "/progress-bar-black.png", isLarge ? 358 : 162, isLarge ? 48 : 22,
-              Art::ProgressFrame, Theme::None, 0, false, isLarge));
+              Art::ProgressFrame, std::nullopt, 0, false, isLarge));
     add(image("PauseSceneImages/" + dev + "/pause-btn.png", own.pauseButton.width, own.pauseButton.height,
-              Art::PauseButton, Theme::None, 0, false, isLarge, "own size, clear of every level's covers"));
+              Art::PauseButton, std::nullopt, 0, false, isLarge, "own size, clear of every level's covers"));
     add(image("PauseSceneImages/" + dev + "/buttons-bg.png", isLarge ? 644 : 269, isLarge ? 431 : 180, Art::Panel,
-              Theme::None, 0, false, isLarge));
+              std::nullopt, 0, false, isLarge));
     for (int pressed = 0; pressed < 2; ++pressed) {
       const std::string over = pressed ? "-over" : "";
       add(image("PauseSceneImages/" + dev + "/facebook-btn" + over + ".png", own.facebook.width,
-                own.facebook.height, Art::Facebook, Theme::None, 0, pressed, isLarge, "own size"));
+                own.facebook.height, Art::Facebook, std::nullopt, 0, pressed, isLarge, "own size"));
       add(image("PauseSceneImages/" + dev + "/twitter-btn" + over + ".png", own.twitter.width, own.twitter.height,
-                Art::Twitter, Theme::None, 0, pressed, isLarge, "own size"));
+                Art::Twitter, std::nullopt, 0, pressed, isLarge, "own size"));
       add(image("Level/" + dev + "/more-game-btn" + over + ".png", own.moreGames.width, own.moreGames.height,
-                Art::MoreGames, Theme::None, 0, pressed, isLarge, "own size"));
+                Art::MoreGames, std::nullopt, 0, pressed, isLarge, "own size"));
     }
   }
   // The one pressed level-button image: level 4 on the Sea screen of the other class.
   add(image("Level/iPhone/level-4-btn-over.png", kSmall.levelButton.width, kSmall.levelButton.height,
-            Art::LevelButton, Theme::None, 4, true, false, "own size"));
+            Art::LevelButton, std::nullopt, 4, true, false, "own size"));
 
   // Overlay icons: the small layout draws the large restart image at 69 x 58.
   const std::pair<int, const char*> icons[] = {
       {IconRestart, "restart"}, {IconHome, "home"}, {IconNext, "next"}, {IconResume, "resume"}};
   for (const auto& [kind, word] : icons) {
-    add(image(std::string("PauseSceneImages/iPad/") + word + "-btn.png", 163, 136, Art::OverlayIcon, Theme::None,
+    add(image(std::string("PauseSceneImages/iPad/") + word + "-btn.png", 163, 136, Art::OverlayIcon, std::nullopt,
               kind, false, true));
     if (kind != IconRestart)
-      add(image(std::string("PauseSceneImages/iPhone/") + word + "-btn.png", 69, 58, Art::OverlayIcon, Theme::None,
+      add(image(std::string("PauseSceneImages/iPhone/") + word + "-btn.png", 69, 58, Art::OverlayIcon, std::nullopt,
                 kind, false, false));
   }
 
   // Sprite sheets.
-  add(image("Level/iPad/WinLevel.png", 1024, 2048, Art::WinSheet, Theme::None, 0, false, true));
-  add(image("Level/iPad/LoseLevel.png", 1024, 2048, Art::LoseSheet, Theme::None, 0, false, true));
-  add(image("Level/iPhone/WinLevel_iPhone.png", 512, 1024, Art::WinSheet, Theme::None, 0, false, false));
-  add(image("Level/iPhone/LoseLevel_iPhone.png", 512, 1024, Art::LoseSheet, Theme::None, 0, false, false));
+  add(image("Level/iPad/WinLevel.png", 1024, 2048, Art::WinSheet, std::nullopt, 0, false, true));
+  add(image("Level/iPad/LoseLevel.png", 1024, 2048, Art::LoseSheet, std::nullopt, 0, false, true));
+  add(image("Level/iPhone/WinLevel_iPhone.png", 512, 1024, Art::WinSheet, std::nullopt, 0, false, false));
+  add(image("Level/iPhone/LoseLevel_iPhone.png", 512, 1024, Art::LoseSheet, std::nullopt, 0, false, false));
   {
-    AssetEntry e = image("Theme/iPad/ThemeLevel.png", 2048, 4096, Art::ThemeCompleteSheet, Theme::None, 0, false,
+    AssetEntry e = image("Theme/iPad/ThemeLevel.png", 2048, 4096, Art::ThemeCompleteSheet, std::nullopt, 0, false,
                          true, "half of the 4096 x 8192 its frame table is written for: 32 MB decoded, not 128");
     e.declaredWidth = 4096;
     e.declaredHeight = 8192;
     add(e);
-    AssetEntry s = image("Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, Art::ThemeCompleteSheet, Theme::None, 0,
+    AssetEntry s = image("Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, Art::ThemeCompleteSheet, std::nullopt, 0,
                          false, false);
     s.declaredWidth = 2048;
     s.declaredHeight = 2048;
     add(s);
   }
 
-  add(image("Theme/iPhone/dino.png", kDinoSize.width, kDinoSize.height, Art::AdDino, Theme::None, 0, false, false,
+  add(image("Theme/iPhone/dino.png", kDinoSize.width, kDinoSize.height, Art::AdDino, std::nullopt, 0, false, false,
             "drawn at 70 x 70 on every device"));
   add(image("closeButton.png", kCloseButtonSize.width, kCloseButtonSize.height, Art::CloseButton));
   add(image("closeButtonTouched.png", kCloseButtonSize.width, kCloseButtonSize.height, Art::CloseButton,
-            Theme::None, 0, true));
+            std::nullopt, 0, true));
 
   // Sounds.
   const std::pair<int, const char*> sounds[] = {{MenuMusic, "Sound/LevelGamemusic.mp3"},
@@ -258,7 +225,7 @@ std::vector<AssetEntry> buildCatalog() {
   }
 
   // Level art, from the level definitions.
-  for (Theme t : allThemes())
+  for (ThemeId t : kThemeIds)
     for (AssetEntry& e : levelArt(t)) add(std::move(e));
   return v;
 }

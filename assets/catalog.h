@@ -1,14 +1,13 @@
 // The list of every picture and sound file the game can ask for, with its size and what it shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/level_definition.h"
+#include "app/themes.h"
 
 namespace zumbelo::assets {
-
-enum class Theme { None, Sea, Space, Robot, Toy, Flower };
 
 // What the generator draws (or plays) for an entry.
 enum class Art {
@@ -45,7 +44,7 @@ struct AssetEntry {
   std::string path;        // relative to the resource folder, exactly as the game names it
   int width = 0, height = 0;  // pixel size of the file (0 for sounds)
   Art art = Art::Sound;
-  Theme theme = Theme::None;
+  std::optional<ThemeId> theme;  // the theme whose art it is, none for the screens' own
   int variant = 0;         // card/cover/level number, icon or sound kind
   bool pressed = false;    // the "-over" / touched look
   bool large = true;       // drawn for the large layout (iPad folders) or the small one
@@ -66,14 +65,8 @@ const OwnSizes& smallOwnSizes();
 constexpr OwnSize kDinoSize{70, 70};
 constexpr OwnSize kCloseButtonSize{50, 50};
 
-// A theme's level definitions, where its level art (backgrounds, card faces, covers) is read from.
-const std::vector<LevelDefinition>& levelDefinitions(Theme theme);
-
 // Every asset the game names, the level art taken from the level definitions.
 const std::vector<AssetEntry>& catalog();
 const AssetEntry* findAsset(const std::string& path);
-
-const char* themeFolder(Theme theme);
-std::vector<Theme> allThemes();
 
 }  // namespace zumbelo::assets

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "levels/levels.h"
 #include "tests/common/devices.h"
 
 using namespace zumbelo;
@@ -176,8 +177,8 @@ TEST(AssetSoundFiles, EverythingThatCanSoundAtOnceStaysBelowFullScale) {
   constexpr double kWaitSeconds = 1.25;
   const std::string turn = soundPath(Bubble);
   std::map<std::string, std::vector<Group>> moments;
-  for (Theme t : allThemes())
-    for (const LevelDefinition& d : levelDefinitions(t)) {
+  for (ThemeId t : kThemeIds)
+    for (const LevelDefinition& d : themeLevels(t)) {
       const Part match{d.matchSound}, previous{d.matchSound, kWaitSeconds};
       std::vector<Group> touches;
       if (d.matchSoundAt == MatchSoundAt::SecondTouch)
@@ -216,8 +217,8 @@ TEST(AssetSoundFiles, EverythingThatCanSoundAtOnceStaysBelowFullScale) {
 
 TEST_F(AssetFolder, TheCatalogueHasEachPathOnceAndOnlyAsTheFolderNamesIt) {
   std::set<std::string> seen;
-  const std::set<std::string> tops = {"Theme", "Level", "PauseSceneImages", "Sound", "Sea", "Space", "Robot", "Toy",
-                                      "Flower"};
+  std::set<std::string> tops = {"Theme", "Level", "PauseSceneImages", "Sound"};
+  for (ThemeId t : kThemeIds) tops.insert(themeNames(t).folder);
   for (const AssetEntry& e : catalog()) {
     EXPECT_TRUE(seen.insert(e.path).second) << "twice: " << e.path;
     const auto slash = e.path.find('/');
@@ -233,8 +234,8 @@ TEST_F(AssetFolder, TheCatalogueHasEachPathOnceAndOnlyAsTheFolderNamesIt) {
 // Every image and sound that a level definition can ask for, on every device class.
 TEST(AssetLevelArt, EveryFileALevelNamesIsCataloguedAtTheSizeItIsDrawn) {
   int levels = 0;
-  for (Theme t : allThemes()) {
-    for (const LevelDefinition& d : levelDefinitions(t)) {
+  for (ThemeId t : kThemeIds) {
+    for (const LevelDefinition& d : themeLevels(t)) {
       ++levels;
       SCOPED_TRACE(d.sceneName());
       for (const ImageAtSize& b : d.backgrounds) {
@@ -276,7 +277,7 @@ TEST(AssetLevelArt, EveryFileALevelNamesIsCataloguedAtTheSizeItIsDrawn) {
 
 // Twelve pictures per theme, each its own drawing.
 TEST(AssetLevelArt, EachThemeHasTwelveDistinctCardPicturesPerLayout) {
-  for (Theme t : allThemes()) {
+  for (ThemeId t : kThemeIds) {
     for (bool large : {true, false}) {
       std::set<int> pictures;
       std::set<std::vector<unsigned char>> contents;
@@ -285,8 +286,8 @@ TEST(AssetLevelArt, EachThemeHasTwelveDistinctCardPicturesPerLayout) {
           pictures.insert(e.variant);
           contents.insert(readFile(kResources + "/" + e.path));
         }
-      EXPECT_EQ(pictures.size(), 12u) << themeFolder(t);
-      EXPECT_EQ(contents.size(), 12u) << themeFolder(t) << ": two card files are the same picture";
+      EXPECT_EQ(pictures.size(), 12u) << themeNames(t).folder;
+      EXPECT_EQ(contents.size(), 12u) << themeNames(t).folder << ": two card files are the same picture";
     }
   }
 }
@@ -349,8 +350,8 @@ TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
     const double px = a.width / 1.1, py = a.height / 13.5;
     EXPECT_LE(px + p.width / 2.0, a.width) << a.name;
     EXPECT_GE(py - p.height / 2.0, 0) << a.name;
-    for (Theme t : allThemes()) {
-      for (const LevelDefinition& d : levelDefinitions(t)) {
+    for (ThemeId t : kThemeIds) {
+      for (const LevelDefinition& d : themeLevels(t)) {
         ++levels;
         for (std::size_t k = 0; k < d.slots.size(); ++k) {
           const Slot& s = d.slots[k];
