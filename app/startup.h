@@ -2,23 +2,15 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "app/game.h"
+#include "app/startup_art.h"
 
 namespace zumbelo {
 
 // Hands the content area of the screen's device class to the display layer; call once at
 // launch, before anything is drawn.
 void configureContentArea(platform::Runtime& rt);
-
-struct SplashImage {
-  const char* path;
-  double width, height;
-};
-SplashImage splashFor(DeviceClass c);
-std::vector<std::string> startupAssetPaths();
 
 inline constexpr std::int64_t kSplashMs = 3000;
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/image_at_size.h"
 #include "app/overlay_params.h"
 
 namespace zumbelo {
@@ -19,11 +20,6 @@ enum class MatchSoundAt {
 enum class DrawOrder {
   CardsBelowCovers,  // every card (in cardOrder), then every cover in slot order
   Interleaved,       // cover 1, card 1, cover 2, card 2, ...
-};
-
-struct ImageAtSize {
-  std::string path;  // for covers: the file name inside the theme's device folder
-  double width = 0, height = 0;
 };
 
 struct CardSize {

@@ -56,8 +56,8 @@ TEST(DeviceClasses, TableOfModelsAndScreens) {
     EXPECT_EQ(area.width, c.contentWidth);
     EXPECT_EQ(area.height, c.contentHeight);
     EXPECT_EQ(area.letterbox, c.letterbox);
-    const SplashImage splash = splashFor(cls);
-    EXPECT_STREQ(splash.path, c.splash);
+    const ImageAtSize& splash = splashFor(cls);
+    EXPECT_EQ(splash.path, c.splash);
     EXPECT_EQ(splash.width, c.splashWidth);
     EXPECT_EQ(splash.height, c.splashHeight);
   }
