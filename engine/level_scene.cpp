@@ -14,23 +14,6 @@ namespace zumbelo {
 
 namespace {
 
-struct FrameLayout {
-  const char* image;
-  double width, height, xDivisor;
-  double barWidth, barHeight;
-};
-
-FrameLayout frameFor(DeviceClass c) {
-  switch (c) {
-    case DeviceClass::IPad: return {"Theme/iPad/progress-bar-black.png", 358, 48, 3.9, 320, 18};
-    case DeviceClass::TallScreen: return {"Theme/iPad/progress-bar-black.png", 358, 48, 3.8, 320, 18};
-    case DeviceClass::TallIPhone:
-    case DeviceClass::IPhone:
-    case DeviceClass::Other: break;
-  }
-  return {"Theme/iPhone/progress-bar-black.png", 162, 22, 3.8, 145, 9};
-}
-
 constexpr int kBarBlocks = 20;
 
 // A fraction as a console shows it: six significant digits, so a rest of 1e-15 stays visible.
@@ -94,9 +77,8 @@ void LevelScene::entered(const platform::SceneEvent&) {
   const int deckEntries = static_cast<int>(buttonImages_.size());  // counted before the deal empties it
   if (def_.diagnostics.deckSize) log("deck size " + std::to_string(deckEntries));
 
-  const char* pauseImage =
-      layout == Layout::Large ? "PauseSceneImages/iPad/pause-btn.png" : "PauseSceneImages/iPhone/pause-btn.png";
-  pauseBtn_ = rt_.display.newImage(pauseImage, 0, 0, view);
+  // Drawn at its own size.
+  pauseBtn_ = rt_.display.newImage(pauseButtonFor(layout).path, 0, 0, view);
   pauseBtn_->x = rt_.display.contentWidth() / 1.1;
   pauseBtn_->y = rt_.display.contentHeight() / 13.5;
   pauseBtn_->addTouchListener(pausedButton);
@@ -107,8 +89,8 @@ void LevelScene::entered(const platform::SceneEvent&) {
 }
 
 void LevelScene::startCountdown() {
-  const FrameLayout f = frameFor(game_.deviceClass());
-  progressBarBorder_ = rt_.display.newImage(f.image, f.width, f.height, view);
+  const CountdownFrame& f = countdownFrameFor(game_.deviceClass());
+  progressBarBorder_ = rt_.display.newImage(f.frame.path, f.frame.width, f.frame.height, view);
   progressBarBorder_->x = rt_.display.contentWidth() / f.xDivisor;
   progressBarBorder_->y = rt_.display.contentHeight() / 25.5;
 
@@ -198,7 +180,7 @@ void LevelScene::successSequence() {
   game_.levelSuccessPlay = rt_.audio.play(successMusic_, platform::PlayOptions{channels::kAnyFree, -1, 0});
   // The success image belongs to the iPad class alone, not to the large layout.
   if (def_.fifthLevel && game_.isIPadClass()) {
-    auto image = rt_.display.newImage(kSuccessImage, 768, 1024, view);
+    auto image = rt_.display.newImage(kSuccessImage.path, kSuccessImage.width, kSuccessImage.height, view);
     image->x = rt_.display.contentWidth() / 2;
     image->y = rt_.display.contentHeight() / 2;
     game_.playingLevel.publishSuccessPicture(image);

@@ -8,18 +8,13 @@
 
 #include "app/game.h"
 #include "engine/board.h"
+#include "engine/level_art.h"
 #include "engine/level_definition.h"
 #include "engine/progress_bar.h"
 #include "engine/rules.h"
 #include "platform/scenes.h"
 
 namespace zumbelo {
-
-// Sounds every level loads.
-inline constexpr const char* kLevelMusic = "Sound/Playground Fun.mp3";
-inline constexpr const char* kTurnSound = "Sound/bubble_sound.wav";
-inline constexpr const char* kSuccessMusic = "Sound/New Feature Unlocked.mp3";
-inline constexpr const char* kSuccessImage = "Default-Portrait.png";
 
 inline constexpr std::int64_t kResolutionDelayMs = 1250;
 inline constexpr std::int64_t kCountdownTickMs = 1000;
@@ -40,7 +35,8 @@ class LevelScene : public platform::Scene {
   void overlayBegan(const platform::SceneEvent&) override;
   void overlayEnded(const platform::SceneEvent&) override;
 
-  // A touch reached the cover of `slot`: the rules decide, the board shows what they decided.
+  // The covers' touch handler: a touch reached the cover of `slot`; the rules decide, the board
+  // shows what they decided.
   void game(int slot, const platform::TouchEvent& e);
   // The pause button's touch handler; acts when a touch ends on it.
   std::function<bool(const platform::TouchEvent&)> pausedButton;

@@ -125,7 +125,7 @@ class LevelSelectScene : public platform::Scene {
   Game& game_;
   const ThemeSelectData& data_;
   std::shared_ptr<platform::Image> background_;
-  std::shared_ptr<platform::Button> theme1Btn_;  // the back button to the menu (the name is the original game's)
+  std::shared_ptr<platform::Button> theme1Btn_;  // the back button, to the menu
   std::array<std::shared_ptr<platform::Button>, 5> level_;
   std::array<std::shared_ptr<platform::Image>, 5> levelLock_;  // [0] unused: level 1 has no lock
   platform::TouchListener onBackBtnRelease_;  // the back button's release handler

@@ -309,7 +309,7 @@ TEST_P(SuccessPath, ClearingTheBoard) {
 
   if (c.successImage) {
     ASSERT_TRUE(run.game.playingLevel.backgroundSuccess());
-    EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->path(), kSuccessImage);
+    EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->path(), kSuccessImage.path);
     EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->width(), 768);
     EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->height(), 1024);
     EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->x, run.rt().display.contentWidth() / 2);
@@ -317,7 +317,7 @@ TEST_P(SuccessPath, ClearingTheBoard) {
     EXPECT_EQ(lv->view->children().back(), run.game.playingLevel.backgroundSuccess());  // on top of everything
   } else {
     EXPECT_FALSE(run.game.playingLevel.backgroundSuccess());
-    EXPECT_TRUE(run.h.findByPath(kSuccessImage).empty());
+    EXPECT_TRUE(run.h.findByPath(kSuccessImage.path).empty());
   }
 
   // The progress key holds the level number, as a number.
