@@ -1,7 +1,6 @@
 // The "pause" overlay over a level (pause, win and time-over panels) and the "reload" scene.
 #include "overlay/overlay.h"
 
-#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -11,6 +10,7 @@
 #include "app/overlay_params.h"
 #include "app/themes.h"
 #include "app/scene_names.h"
+#include "overlay/overlay_art.h"
 #include "overlay/social.h"
 #include "overlay/theme_level.h"
 
@@ -24,66 +24,6 @@ using platform::TouchEvent;
 // Layout data
 
 namespace {
-
-struct ImageAt {
-  const char* path;
-  double width, height;  // 0: the image's own size
-};
-
-struct SheetAt {
-  const char* path;
-  int sheetWidth, sheetHeight;
-  platform::SheetFrame frame1, frame2;
-};
-
-// The images of one layout (large: iPad class and tall screen; small: iPhone and other).
-struct OverlayImages {
-  ImageAt panel, restart, home, next, resume;
-  ImageAt facebook, facebookOver, twitter, twitterOver, moreGames, moreGamesOver;
-  SheetAt win, lose;
-};
-
-constexpr platform::SheetFrame kLargeFrame1{2, 754, 634, 750};
-constexpr platform::SheetFrame kLargeFrame2{2, 2, 634, 750};
-constexpr platform::SheetFrame kSmallFrame1{2, 319, 266, 315};
-constexpr platform::SheetFrame kSmallFrame2{2, 2, 266, 315};
-
-const OverlayImages kLargeImages{
-    {"PauseSceneImages/iPad/buttons-bg.png", 644, 431},
-    {"PauseSceneImages/iPad/restart-btn.png", 163, 136},
-    {"PauseSceneImages/iPad/home-btn.png", 163, 136},
-    {"PauseSceneImages/iPad/next-btn.png", 163, 136},
-    {"PauseSceneImages/iPad/resume-btn.png", 163, 136},
-    {"PauseSceneImages/iPad/facebook-btn.png", 0, 0},
-    {"PauseSceneImages/iPad/facebook-btn-over.png", 0, 0},
-    {"PauseSceneImages/iPad/twitter-btn.png", 0, 0},
-    {"PauseSceneImages/iPad/twitter-btn-over.png", 0, 0},
-    {"Level/iPad/more-game-btn.png", 0, 0},
-    {"Level/iPad/more-game-btn-over.png", 0, 0},
-    {"Level/iPad/WinLevel.png", 1024, 2048, kLargeFrame1, kLargeFrame2},
-    {"Level/iPad/LoseLevel.png", 1024, 2048, kLargeFrame1, kLargeFrame2},
-};
-
-const OverlayImages kSmallImages{
-    {"PauseSceneImages/iPhone/buttons-bg.png", 269, 180},
-    // The small layout draws the large restart picture at the small size.
-    {"PauseSceneImages/iPad/restart-btn.png", 69, 58},
-    {"PauseSceneImages/iPhone/home-btn.png", 69, 58},
-    {"PauseSceneImages/iPhone/next-btn.png", 69, 58},
-    {"PauseSceneImages/iPhone/resume-btn.png", 69, 58},
-    {"PauseSceneImages/iPhone/facebook-btn.png", 0, 0},
-    {"PauseSceneImages/iPhone/facebook-btn-over.png", 0, 0},
-    {"PauseSceneImages/iPhone/twitter-btn.png", 0, 0},
-    {"PauseSceneImages/iPhone/twitter-btn-over.png", 0, 0},
-    {"Level/iPhone/more-game-btn.png", 0, 0},
-    {"Level/iPhone/more-game-btn-over.png", 0, 0},
-    {"Level/iPhone/WinLevel_iPhone.png", 512, 1024, kSmallFrame1, kSmallFrame2},
-    {"Level/iPhone/LoseLevel_iPhone.png", 512, 1024, kSmallFrame1, kSmallFrame2},
-};
-
-const OverlayImages& imagesFor(Layout layout) {
-  return layout == Layout::Large ? kLargeImages : kSmallImages;
-}
 
 enum class Btn { Resume, Restart, Home, Next, Facebook, Twitter, MoreGames };
 
@@ -178,7 +118,7 @@ class PauseScene : public platform::Scene {
 
   std::string themeName, gameStatus, checkForLevel5;
   platform::GroupRef pauseGroup;
-  std::shared_ptr<platform::Image> scene02TextBackground;
+  std::shared_ptr<platform::Image> scene02TextBackground;  // the panel the status and the buttons sit on
   std::shared_ptr<platform::Text> gamePause;
   std::shared_ptr<platform::Image> btn_restart, btn_menu, btn_next, resume;
   std::shared_ptr<platform::Button> btn_fb, btn_Tw, btn_moreGames;
@@ -221,7 +161,7 @@ class PauseScene : public platform::Scene {
   }
 
   void makePanel() {
-    const ImageAt& p = imagesFor(game_.layout()).panel;
+    const ImageAtSize& p = overlayArtFor(game_.layout()).panel;
     scene02TextBackground = rt_.display.newImage(p.path, p.width, p.height, pauseGroup);
     scene02TextBackground->alpha = 1;
     scene02TextBackground->x = rt_.display.contentCenterX() / 0.99;
@@ -236,12 +176,12 @@ class PauseScene : public platform::Scene {
     obj->y = scene02TextBackground->y + p->dy * scene02TextBackground->height();
   }
 
-  std::shared_ptr<platform::Sprite> makeStatusSprite(const SheetAt& s) {
+  std::shared_ptr<platform::Sprite> makeStatusSprite(const StatusSheet& s) {
     platform::ImageSheetLayout sheetLayout;
     sheetLayout.frames = {s.frame1, s.frame2};
-    sheetLayout.sheetContentWidth = s.sheetWidth;
-    sheetLayout.sheetContentHeight = s.sheetHeight;
-    auto sheet = rt_.display.newImageSheet(s.path, sheetLayout);
+    sheetLayout.sheetContentWidth = static_cast<int>(s.sheet.width);
+    sheetLayout.sheetContentHeight = static_cast<int>(s.sheet.height);
+    auto sheet = rt_.display.newImageSheet(s.sheet.path, sheetLayout);
     // No repeat count: the display layer's default (loop) applies.
     auto sprite = rt_.display.newSprite(sheet, platform::SpriteSequence{1, 2, 1000, 0}, pauseGroup);
     sprite->x = rt_.display.contentCenterX();
@@ -250,16 +190,16 @@ class PauseScene : public platform::Scene {
     return sprite;
   }
 
-  std::shared_ptr<platform::Image> plainButton(const ImageAt& img, Btn which,
+  std::shared_ptr<platform::Image> plainButton(const DrawnImage& img, Btn which,
                                                bool (PauseScene::*action)(const TouchEvent&)) {
-    auto b = rt_.display.newImage(img.path, img.width, img.height, pauseGroup);
+    auto b = rt_.display.newImage(img.drawn.path, img.drawn.width, img.drawn.height, pauseGroup);
     place(b, which);
     // Only shown buttons listen: a hidden one must never act.
     if (b->isVisible) b->addTouchListener([this, action](const TouchEvent& e) { return (this->*action)(e); });
     return b;
   }
 
-  std::shared_ptr<platform::Button> widgetButton(const ImageAt& img, const ImageAt& over, Btn which,
+  std::shared_ptr<platform::Button> widgetButton(const ImageAtSize& img, const ImageAtSize& over, Btn which,
                                                  std::function<void(const TouchEvent&)> onRelease) {
     platform::ButtonOptions o;
     o.defaultFile = img.path;
@@ -273,11 +213,12 @@ class PauseScene : public platform::Scene {
     return b;
   }
 
-  // The buttons and the sprite of the status, around the panel; the last step of every showing.
+  // The buttons and the sprite of the status, around the panel; the last step of every showing
+  // (the panel is already there).
   void pauseGame1() {
     pauseGroup->isVisible = true;
     scene02TextBackground->isVisible = true;
-    const OverlayImages& im = imagesFor(game_.layout());
+    const OverlayArt& im = overlayArtFor(game_.layout());
 
     // Under every button, over the panel and the status text.
     if (gameStatus == kSuccess) winLevelBG = makeStatusSprite(im.win);
@@ -295,11 +236,11 @@ class PauseScene : public platform::Scene {
     // One action per tap: the widget's release handler is the only thing wired (no extra
     // touch listener on "TimeOver", which would run the action a second time).
     auto social = social_;
-    btn_fb = widgetButton(im.facebook, im.facebookOver, Btn::Facebook,
+    btn_fb = widgetButton(im.facebook, im.facebookPressed, Btn::Facebook,
                           [social](const TouchEvent& e) { social->faceBookScene(e); });
-    btn_Tw = widgetButton(im.twitter, im.twitterOver, Btn::Twitter,
+    btn_Tw = widgetButton(im.twitter, im.twitterPressed, Btn::Twitter,
                           [social](const TouchEvent& e) { social->twitterScene(e); });
-    btn_moreGames = widgetButton(im.moreGames, im.moreGamesOver, Btn::MoreGames,
+    btn_moreGames = widgetButton(im.moreGames, im.moreGamesPressed, Btn::MoreGames,
                                  [this](const TouchEvent&) { onMoreGamesBtnRelease2(); });
     btn_moreGames->isVisible = true;
   }
@@ -352,6 +293,7 @@ class PauseScene : public platform::Scene {
     return true;
   }
 
+  // The more-games button's release: the interstitial's list of more apps.
   void onMoreGamesBtnRelease2() {
     rt_.services.interstitial().showMoreApps();
     rt_.services.interstitial().cacheMoreApps();
@@ -409,24 +351,6 @@ std::string nextSceneName(const std::string& currentScene, const std::string& th
   // so it goes back to the menu rather than to a scene that does not exist.
   if (number <= 0) return scene_names::kMenu;
   return pieces[0] + "level" + std::to_string(number + 1);
-}
-
-std::vector<std::string> overlayAssetPaths() {
-  std::vector<std::string> paths;
-  for (const OverlayImages* im : {&kLargeImages, &kSmallImages}) {
-    for (const ImageAt* i : {&im->panel, &im->restart, &im->home, &im->next, &im->resume, &im->facebook,
-                             &im->facebookOver, &im->twitter, &im->twitterOver, &im->moreGames,
-                             &im->moreGamesOver})
-      paths.push_back(i->path);
-    paths.push_back(im->win.path);
-    paths.push_back(im->lose.path);
-  }
-  paths.push_back(ThemeLevel().imagePath);
-  paths.push_back(ThemeLevel_iPhone().imagePath);
-  std::vector<std::string> unique;
-  for (auto& p : paths)
-    if (std::find(unique.begin(), unique.end(), p) == unique.end()) unique.push_back(p);
-  return unique;
 }
 
 void registerOverlayScenes(Game& game) {

@@ -33,7 +33,4 @@ std::string nextSceneName(const std::string& currentScene, const std::string& th
 // The status the Twitter button posts at local time `t`.
 std::string tweetStatusText(const std::string& twitterPageUrl, const platform::LocalTime& t);
 
-// Every image file the overlay can ask for, on every device class.
-std::vector<std::string> overlayAssetPaths();
-
 }  // namespace zumbelo

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "assets/catalog.h"
 #include "overlay_world.h"
 
 namespace zumbelo::test {
@@ -517,9 +518,8 @@ TEST(OverlayShowings, LoadTimeServiceSetUpPerPlatformWithoutLeakingConfiguration
   }
 }
 
-// Every picture the overlay draws is on the list the asset generator works from.
+// Every picture the overlay draws is in the asset catalogue, the list the generator works from.
 TEST(OverlayShowings, EveryDrawnPictureIsListed) {
-  const auto listed = overlayAssetPaths();
   std::set<std::string> drawn;
   for (const TestDevice* device : {&kIPad, &kIPhone, &kTallScreen, &kOther}) {
     for (const std::string status : {"PAUSED", "TimeOver", "Success", "Success5"}) {
@@ -540,8 +540,7 @@ TEST(OverlayShowings, EveryDrawnPictureIsListed) {
     }
   }
   EXPECT_GE(drawn.size(), 20u);
-  for (const auto& path : drawn)
-    EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
+  for (const auto& path : drawn) EXPECT_NE(assets::findAsset(path), nullptr) << path;
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "app/device.h"
 #include "app/game.h"
 #include "overlay/overlay.h"
+#include "overlay/overlay_art.h"
+#include "overlay/theme_level.h"
 #include "platform/headless/harness.h"
 #include "tests/common/devices.h"
 #include "tests/common/temp_dir.h"
@@ -155,6 +157,18 @@ class PlainScene : public platform::Scene {};
 
 inline const std::vector<std::string> kThemeFolders = {"Sea", "Space", "Robot", "Toy", "Flower"};
 
+// Every picture the overlay can draw: its own table's and the theme-complete sheets.
+inline std::vector<std::string> overlayPictures() {
+  std::vector<std::string> paths = {ThemeLevel().imagePath, ThemeLevel_iPhone().imagePath};
+  for (const OverlayArt& a : kOverlayArt) {
+    for (const DrawnImage* i : {&a.restart, &a.home, &a.next, &a.resume}) paths.push_back(i->drawn.path);
+    for (const ImageAtSize* i : {&a.panel, &a.facebook, &a.facebookPressed, &a.twitter, &a.twitterPressed,
+                                 &a.moreGames, &a.moreGamesPressed, &a.win.sheet, &a.lose.sheet})
+      paths.push_back(i->path);
+  }
+  return paths;
+}
+
 // The overlay's images at the sizes the test's own pictures have.
 inline void writeOverlayPictures(const fs::path& res) {
   const std::map<std::string, std::pair<int, int>> sizes = {
@@ -178,7 +192,7 @@ inline void writeOverlayPictures(const fs::path& res) {
       {"Theme/iPhone/ThemeLevel_iPhone.png", {1024, 1024}},
       {"Default-Portrait.png", {768, 1024}},
   };
-  for (const auto& path : overlayAssetPaths()) {
+  for (const auto& path : overlayPictures()) {
     auto it = sizes.find(path);
     auto [w, h] = it == sizes.end() ? std::pair<int, int>{163, 136} : it->second;
     writePngHeader(res / path, w, h);
