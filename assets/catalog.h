@@ -29,8 +29,8 @@ enum class Art {
   Facebook,         // pressed
   Twitter,          // pressed
   MoreGames,        // pressed
-  WinSheet,         // two-frame win sprite sheet
-  LoseSheet,        // two-frame lose sprite sheet
+  WinSheet,         // two-frame win sprite sheet, laid out by the overlay's frames
+  LoseSheet,        // two-frame lose sprite sheet, laid out by the overlay's frames
   ThemeCompleteSheet,  // 44-frame celebration sheet, laid out by the shared frame table
   AdDino,           // the pulsing ad button
   CloseButton,      // ad close button: pressed
@@ -48,24 +48,11 @@ struct AssetEntry {
   int variant = 0;         // card/cover/level number, icon or sound kind
   bool pressed = false;    // the "-over" / touched look
   bool large = true;       // drawn for the large layout (iPad folders) or the small one
-  // Sheets only: the size the frame table is written for; the file may be smaller.
-  int declaredWidth = 0, declaredHeight = 0;
-  std::string note;        // why this size, where the game draws it
 };
 
-// Sizes chosen for images that the game draws at their own size. They fit every
-// content area of their layout (large: 768 x 1024 and 800 x 1280; small: 320 x 480,
-// 320 x 568 and 320 x 512).
-struct OwnSize { int width, height; };
-struct OwnSizes {
-  OwnSize themeButton, backButton, levelButton, pauseButton, facebook, twitter, moreGames;
-};
-const OwnSizes& largeOwnSizes();
-const OwnSizes& smallOwnSizes();
-constexpr OwnSize kDinoSize{70, 70};
-constexpr OwnSize kCloseButtonSize{50, 50};
-
-// Every asset the game names, the level art taken from the level definitions.
+// Every file the game names: the screens' own pictures and sounds read from the tables the
+// screens draw and play from, the level art from the level definitions. A file that two tables
+// name at different pixels stops the build of this list.
 const std::vector<AssetEntry>& catalog();
 const AssetEntry* findAsset(const std::string& path);
 

@@ -16,7 +16,11 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "engine/level_art.h"
 #include "levels/levels.h"
+#include "menus/level_select_art.h"
+#include "menus/menu_art.h"
+#include "overlay/overlay_art.h"
 #include "tests/common/devices.h"
 
 using namespace zumbelo;
@@ -337,16 +341,12 @@ TEST(AssetNames, EveryAssetPathInTheSourcesIsCatalogued) {
 using ContentArea = zbtest::TestDevice;
 const auto& kAreas = zbtest::kDeviceClasses;
 
-// The pause button at (width / 1.1, height / 13.5) keeps clear of every cover of every level.
+// The pause button at (width / 1.1, height / 13.5), drawn at its own size, keeps clear of every
+// cover of every level.
 TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
   int levels = 0;
   for (const ContentArea& a : kAreas) {
-    const OwnSize p = (a.large ? largeOwnSizes() : smallOwnSizes()).pauseButton;
-    const AssetEntry* file = findAsset(std::string("PauseSceneImages/") + (a.large ? "iPad" : "iPhone") +
-                                       "/pause-btn.png");
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->width, p.width);
-    EXPECT_EQ(file->height, p.height);
+    const ImageAtSize& p = pauseButtonFor(a.large ? Layout::Large : Layout::Small);
     const double px = a.width / 1.1, py = a.height / 13.5;
     EXPECT_LE(px + p.width / 2.0, a.width) << a.name;
     EXPECT_GE(py - p.height / 2.0, 0) << a.name;
@@ -367,25 +367,33 @@ TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
   EXPECT_EQ(levels, 5 * 25);
 }
 
+// The buttons drawn at their own size fit the screens of their layout.
 TEST(AssetOwnSizes, ButtonsFitTheContentAreasOfTheirLayout) {
   for (const ContentArea& a : kAreas) {
     SCOPED_TRACE(a.name);
-    const OwnSizes& s = a.large ? largeOwnSizes() : smallOwnSizes();
+    const Layout layout = a.large ? Layout::Large : Layout::Small;
     // Menu: two theme buttons across, three rows under the sound switch.
-    EXPECT_LT(2 * s.themeButton.width, a.width * 0.95);
-    EXPECT_LT(3 * s.themeButton.height, a.height * 0.8);
+    for (ThemeId t : kThemeIds) {
+      const ImageAtSize theme = themeButtonImage(t, layout);
+      EXPECT_LT(2 * theme.width, a.width * 0.95) << theme.path;
+      EXPECT_LT(3 * theme.height, a.height * 0.8) << theme.path;
+    }
     // Level select: two level buttons across and three rows, under a back button in the corner.
-    EXPECT_LT(2 * s.levelButton.width, a.width * 0.8);
-    EXPECT_LT(3 * s.levelButton.height + s.backButton.height, a.height * 0.9);
-    EXPECT_LT(s.backButton.width, a.width / 3);
-    // The lock hides the whole button under it.
-    const OwnSize lock = a.large ? OwnSize{240, 235} : OwnSize{99, 99};
-    EXPECT_LE(s.levelButton.width, lock.width);
-    EXPECT_LE(s.levelButton.height, lock.height);
-    // Overlay: Facebook, Twitter and more games next to a panel 644 or 269 wide.
-    const double panel = a.large ? 644 : 269;
-    EXPECT_LT(s.facebook.width + s.twitter.width, panel / 2);
-    EXPECT_LT(s.moreGames.width, panel / 2);
+    const LevelSelectArt& select = levelSelectArtFor(layout);
+    EXPECT_LT(select.back.width, a.width / 3);
+    for (int k = 1; k <= 5; ++k) {
+      const ImageAtSize level = levelButtonImage(layout, k);
+      SCOPED_TRACE(level.path);
+      EXPECT_LT(2 * level.width, a.width * 0.8);
+      EXPECT_LT(3 * level.height + select.back.height, a.height * 0.9);
+      // The lock hides the whole button under it.
+      EXPECT_LE(level.width, select.lock.width);
+      EXPECT_LE(level.height, select.lock.height);
+    }
+    // Overlay: Facebook, Twitter and more games next to the panel.
+    const OverlayArt& overlay = overlayArtFor(layout);
+    EXPECT_LT(overlay.facebook.width + overlay.twitter.width, overlay.panel.width / 2);
+    EXPECT_LT(overlay.moreGames.width, overlay.panel.width / 2);
   }
 }
 
