@@ -315,14 +315,17 @@ TEST_F(AssetFolder, EveryCardFaceStaysInsideItsFile) {
   }
 }
 
-// Every whole asset path written in the game's code is a catalogued file (paths the code builds
-// from parts are covered by the level data above and by the catalogue's own tables).
+// Every whole asset path written in the game's code is a catalogued file. The screens draw from the
+// tables the catalogue reads, so this holds for them by construction; it catches a path written
+// into a screen past its table. (Paths built from parts come from those tables and the level data.)
 TEST(AssetNames, EveryAssetPathInTheSourcesIsCatalogued) {
-  const std::regex literal(R"re("((?:Theme|Level|PauseSceneImages|Sound|Sea|Space|Robot|Toy|Flower)/[^"]+|Default[^"/]*|closeButton[^"/]*)\.(png|jpg|mp3|wav)")re");
+  std::string folders = "Theme|Level|PauseSceneImages|Sound";
+  for (ThemeId t : kThemeIds) folders += std::string("|") + themeNames(t).folder;
+  const std::regex literal("\"((?:" + folders + ")/[^\"]+|Default[^\"/]*|closeButton[^\"/]*)\\.(png|jpg|mp3|wav)\"");
   int found = 0;
   for (const char* area : {"app", "menus", "engine", "overlay", "levels"}) {
     const std::filesystem::path dir = std::filesystem::path(ZUMBELO_SOURCE_DIR) / area;
-    if (!std::filesystem::exists(dir)) continue;
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     for (const auto& f : std::filesystem::recursive_directory_iterator(dir)) {
       const std::string ext = f.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
@@ -335,7 +338,7 @@ TEST(AssetNames, EveryAssetPathInTheSourcesIsCatalogued) {
       }
     }
   }
-  if (found == 0) GTEST_SKIP() << "no game sources beside the tests";
+  EXPECT_GT(found, 0) << "the scan found no asset path in the game's sources";
 }
 
 using ContentArea = zbtest::TestDevice;
