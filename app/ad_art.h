@@ -1,4 +1,4 @@
-// The ad close button's two pictures, which the placement ads draw at their own size on the menu and the level-select screens.
+// The ad close button's two pictures, drawn at their own size by the placement ads of the menu and level select.
 #pragma once
 
 #include "app/image_at_size.h"

@@ -1,4 +1,4 @@
-// A picture file named with a size: the one shape of picture data the screens, the levels and the asset catalogue share.
+// A picture file with a size: the one shape of picture data the screens, the levels and the asset catalogue share.
 #pragma once
 
 #include <string>

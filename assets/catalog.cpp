@@ -32,16 +32,7 @@ struct Look {
 int whole(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
 
 AssetEntry picture(const std::string& path, double width, double height, const Look& look) {
-  AssetEntry e;
-  e.path = path;
-  e.width = whole(width);
-  e.height = whole(height);
-  e.art = look.art;
-  e.theme = look.theme;
-  e.variant = look.variant;
-  e.pressed = look.pressed;
-  e.large = look.large;
-  return e;
+  return {path, whole(width), whole(height), look.art, look.theme, look.variant, look.pressed, look.large};
 }
 
 // A file drawn at its own pixels (or a picture drawn at its own size, whose pixels these are).
@@ -171,7 +162,8 @@ void addLevelArt(Entries& v) {
     for (const auto& [icon, kind] : icons)
       v.add(picture(*icon, {.art = Art::OverlayIcon, .large = large, .variant = kind}));
     for (bool pressed : {false, true}) {
-      v.add(picture(pressed ? o.facebookPressed : o.facebook, {.art = Art::Facebook, .large = large, .pressed = pressed}));
+      v.add(picture(pressed ? o.facebookPressed : o.facebook,
+                    {.art = Art::Facebook, .large = large, .pressed = pressed}));
       v.add(picture(pressed ? o.twitterPressed : o.twitter, {.art = Art::Twitter, .large = large, .pressed = pressed}));
       v.add(picture(pressed ? o.moreGamesPressed : o.moreGames,
                     {.art = Art::MoreGames, .large = large, .pressed = pressed}));
@@ -189,13 +181,7 @@ void addSounds(Entries& v) {
       {MenuMusic, kMenuMusic}, {LevelMusic, kLevelMusic},       {Bubble, kTurnSound},
       {Bell, kBellSound},      {Harp, kHarpSound},              {CorrectAnswer, kCorrectAnswerSound},
       {SuccessMusic, kSuccessMusic}};
-  for (const auto& [kind, path] : sounds) {
-    AssetEntry e;
-    e.path = path;
-    e.art = Art::Sound;
-    e.variant = kind;
-    v.add(std::move(e));
-  }
+  for (const auto& [kind, path] : sounds) v.add(picture(path, 0, 0, {.art = Art::Sound, .variant = kind}));
 }
 
 std::vector<AssetEntry> buildCatalog() {

@@ -1,4 +1,4 @@
-// The level frame's pictures and sounds, the same on every level, and the match sounds the level definitions choose from.
+// The level frame's pictures and sounds, the same on every level, and the match sounds the levels choose from.
 #pragma once
 
 #include "app/device.h"

@@ -1,4 +1,4 @@
-// The overlay's pictures: the panel, its buttons and the win and lose sheets of each layout, at the sizes it draws them.
+// The overlay's pictures: each layout's panel, buttons and win and lose sheets, at the sizes it draws them.
 #pragma once
 
 #include "app/device.h"

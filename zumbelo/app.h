@@ -2,7 +2,7 @@
 #pragma once
 
 #include "app/game.h"
-#include "levels/levels.h"
+#include "levels/levels.h"  // allLevelDefinitions(): the levels the app registers
 
 namespace zumbelo {
 
