@@ -27,11 +27,11 @@ class Game {
   // The settings store, opened on its first use from anywhere.
   Settings& settings();
 
-  // Device globals, set at start-up and again by every screen that is loaded.
-  std::string targetDevice;
-  bool isTall = false;
+  // The device globals: the model, and whether the device is a tall iPhone. The screen never
+  // changes in a run, so they are worked out from it when asked, never kept as copies.
+  const std::string& targetDevice() const { return rt.display.screen().model; }
+  bool isTall() const;
   double W_ = 0, H_ = 0;  // half the content width and height
-  void setDeviceGlobals();  // isTall and targetDevice by the start-up rule
   void setHalfContentSize();  // W_ and H_
   DeviceClass deviceClass() const;
   Layout layout() const { return layoutOf(deviceClass()); }

@@ -48,7 +48,6 @@ LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std:
   matchSound_ = rt_.audio.loadSound(def_.matchSound);
   successMusic_ = rt_.audio.loadSound(kSuccessMusic);
 
-  game_.setDeviceGlobals();
   if (def_.diagnostics.sceneDebug) rt_.scenes.setDebug(true);
 
   // Only created here, with the level-select screens' identifiers: the overlay is what starts

@@ -28,8 +28,8 @@ class LevelScene : public platform::Scene {
  public:
   using PlayState = zumbelo::PlayState;
 
-  // Load-time work: the level's sounds, the device globals, the interstitial service where the
-  // definition asks for it, and the pause handler.
+  // Load-time work: the level's sounds, the interstitial service where the definition asks for
+  // it, and the pause handler.
   LevelScene(Game& game, LevelDefinition def);
   ~LevelScene() override;
 

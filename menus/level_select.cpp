@@ -22,7 +22,6 @@ class LevelSelectScene : public platform::Scene {
  public:
   // Load: runs on every visit, since the screen removes itself when it is left.
   LevelSelectScene(Game& game, const ThemeSelectData& data) : game_(game), data_(data) {
-    game_.setDeviceGlobals();
     game_.setHalfContentSize();
     ads::createInterstitial(game_, ads::InterstitialIds::Screens);
     ads::initPlacement(game_, [&game](const std::map<std::string, std::string>& event) {

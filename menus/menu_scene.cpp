@@ -68,7 +68,6 @@ class MenuScene : public platform::Scene {
     pulseStep(rt.transitions, adButton_, true);
 
     game_.settings();
-    game_.setDeviceGlobals();
     game_.setHalfContentSize();
     music_ = rt.audio.loadSound(kMenuMusic);
 

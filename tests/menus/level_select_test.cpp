@@ -234,8 +234,8 @@ TEST(LevelSelect, LoadSetsTheGlobalsAndTheAdServices) {
   TempDir docs;
   MenuRun m(docs.str(), testing::screen("Nexus", 800, 1280, "Android"));
   m.go("Theme4");
-  EXPECT_EQ(m.game().targetDevice, "Nexus");
-  EXPECT_FALSE(m.game().isTall);
+  EXPECT_EQ(m.game().targetDevice(), "Nexus");
+  EXPECT_FALSE(m.game().isTall());
   EXPECT_EQ(m.game().W_, 400);
   EXPECT_EQ(m.game().H_, 640);
   const auto create = m.calls("interstitialAds", "create");

@@ -205,7 +205,6 @@ class World {
     rt.display.configure(rt.display.screen(),
                          contentAreaFor(classifyDevice(device.model, device.pixelWidth, device.pixelHeight)));
     for (const auto& [k, v] : kConfig) rt.config.set(k, v);
-    game.setDeviceGlobals();
     game.setHalfContentSize();
     for (const auto& folder : kThemeFolders) {
       for (int n = 1; n <= 5 && fakeLevels; ++n) {
