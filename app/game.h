@@ -39,11 +39,8 @@ class Game {
   double contentWidth() const { return rt.display.contentWidth(); }
   double contentHeight() const { return rt.display.contentHeight(); }
 
-  // What the level on the board shares with the overlay over it.
+  // What the level on the board shares with the overlay over it and with the levels after it.
   PlayingLevel playingLevel;
-  // The success music's channel, kept across levels: every level's exit stops the last one
-  // played. 0 until the first win.
-  int levelSuccessPlay = 0;
 
   // A configuration value by key, with its key kept beside it so it is never logged.
   platform::Secret secret(const std::string& key) const;

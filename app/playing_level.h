@@ -1,4 +1,4 @@
-// What the level on the board shares with the overlay over it: its countdown, its pending pair and its success picture.
+// What the level on the board shares with the overlay over it and with the levels after it.
 #pragma once
 
 #include <memory>
@@ -21,6 +21,10 @@ class PlayingLevel {
   void publishCountdown(platform::TimerRef timer) { Timer2_ = std::move(timer); }
   void publishResolutionDelay(platform::TimerRef timer) { resolutionDelay_ = std::move(timer); }
   void publishSuccessPicture(std::shared_ptr<platform::Image> picture) { backgroundSuccess_ = std::move(picture); }
+  // The channel the success music plays on. Kept from level to level, since every level's exit
+  // stops the last one started, won there or before; 0 until the run's first win.
+  void publishSuccessMusic(int channel) { levelSuccessPlay_ = channel; }
+  int levelSuccessPlay() const { return levelSuccessPlay_; }
 
   // The overlay's side; each does nothing when nothing is published.
   void resumeCountdown() const { platform::Timers::resume(Timer2_); }
@@ -44,6 +48,7 @@ class PlayingLevel {
  private:
   platform::TimerRef Timer2_, resolutionDelay_;
   std::shared_ptr<platform::Image> backgroundSuccess_;
+  int levelSuccessPlay_ = 0;
 };
 
 }  // namespace zumbelo

@@ -194,7 +194,8 @@ void LevelScene::successSequence() {
     if (progressBar_) progressBar_->group->isVisible = false;
   }
   rt_.audio.stop(levelPlaySound_);
-  game_.levelSuccessPlay = rt_.audio.play(successMusic_, platform::PlayOptions{channels::kAnyFree, -1, 0});
+  game_.playingLevel.publishSuccessMusic(
+      rt_.audio.play(successMusic_, platform::PlayOptions{channels::kAnyFree, -1, 0}));
   // The success image belongs to the iPad class alone, not to the large layout.
   if (def_.fifthLevel && game_.isIPadClass()) {
     auto image = rt_.display.newImage(kSuccessImage, 768, 1024, view);
@@ -241,7 +242,7 @@ void LevelScene::overlayEnded(const platform::SceneEvent&) {
 
 void LevelScene::exited(const platform::SceneEvent&) {
   reactionsOn_ = false;
-  if (game_.levelSuccessPlay != 0) rt_.audio.stop(game_.levelSuccessPlay);
+  if (const int success = game_.playingLevel.levelSuccessPlay(); success != 0) rt_.audio.stop(success);
   if (rt_.audio.isChannelPlaying(channels::kLevelMusic)) rt_.audio.stop(channels::kLevelMusic);
   rt_.audio.resume(channels::kMenuMusic);
   if (progressBar_) progressBar_->destroy();
