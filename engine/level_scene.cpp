@@ -89,6 +89,7 @@ void LevelScene::entered(const platform::SceneEvent&) {
   const Layout layout = game_.layout();
   buttonImages_ = buildDeck(def_, layout);
   reactionsOn_ = true;
+  game_.playingLevel.publishSceneAfter(sceneAfterLevel(def_.themeFolder, def_.levelNumber));
   startCountdown();
   const int deckEntries = static_cast<int>(buttonImages_.size());  // counted before the deal empties it
   if (def_.diagnostics.deckSize) log("deck size " + std::to_string(deckEntries));

@@ -2,14 +2,12 @@
 #include "overlay/overlay.h"
 
 #include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "app/ad_services.h"
 #include "app/audio_channels.h"
 #include "app/game.h"
 #include "app/overlay_params.h"
-#include "app/themes.h"
 #include "app/scene_names.h"
 #include "overlay/social.h"
 #include "overlay/theme_level.h"
@@ -287,8 +285,8 @@ class PauseScene : public platform::Scene {
     btn_restart = plainButton(im.restart, Btn::Restart, &PauseScene::forRestart);
     btn_menu = plainButton(im.home, Btn::Home, &PauseScene::forBack);
     btn_next = plainButton(im.next, Btn::Next, &PauseScene::NextScene);
-    // The last level of the last theme has nowhere further to go.
-    if (isLastTheme(themeName) && checkForLevel5 == kFifthLevelWon) {
+    // The game's last level has nowhere further to go.
+    if (game_.playingLevel.sceneAfter().empty()) {
       btn_next->isVisible = false;
       btn_next->clearTouchListeners();
     }
@@ -343,9 +341,8 @@ class PauseScene : public platform::Scene {
     if (e.phase != Phase::Ended) return false;
     rt_.audio.stop(channels::kThird);
     rt_.scenes.hideOverlay("fade", kOverlayFade);
-    const std::string current = rt_.scenes.currentSceneName();
-    const std::string next = nextSceneName(current, themeName, checkForLevel5);
-    rt_.scenes.purgeScene(current);
+    const std::string next = game_.playingLevel.sceneAfter();
+    rt_.scenes.purgeScene(rt_.scenes.currentSceneName());
     game_.playingLevel.leave();
     rt_.scenes.gotoScene(next, "fade", 200);
     pauseGroup->isVisible = false;
@@ -377,39 +374,6 @@ class ReloadScene : public platform::Scene {
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
-
-std::vector<std::string> split(const std::string& text, const std::string& separator) {
-  std::vector<std::string> pieces;
-  if (separator.empty()) {  // nothing to split on: an empty separator would never advance
-    if (!text.empty()) pieces.push_back(text);
-    return pieces;
-  }
-  std::size_t pos = 0;
-  for (;;) {
-    const std::size_t at = text.find(separator, pos);
-    if (at == std::string::npos) break;
-    if (!(at == 0 && pos == 0)) pieces.push_back(text.substr(pos, at - pos));
-    pos = at + separator.size();
-  }
-  if (pos < text.size()) pieces.push_back(text.substr(pos));
-  return pieces;
-}
-
-std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
-                          const std::string& checkForLevel5) {
-  if (checkForLevel5 == overlay_params::kFifthLevelWon && !isLastTheme(themeName)) return scene_names::kMenu;
-  const auto pieces = split(currentScene, "level");
-  int number = 0;
-  if (pieces.size() >= 2) {
-    const std::string& n = pieces[1];
-    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), number);
-    if (ec != std::errc() || end != n.data() + n.size()) number = 0;
-  }
-  // Only level scenes show the overlay; a name without a level number would lead nowhere,
-  // so it goes back to the menu rather than to a scene that does not exist.
-  if (number <= 0) return scene_names::kMenu;
-  return pieces[0] + "level" + std::to_string(number + 1);
-}
 
 std::vector<std::string> overlayAssetPaths() {
   std::vector<std::string> paths;
