@@ -58,7 +58,7 @@ LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std:
     if (e.phase != platform::Phase::Ended) return true;
     platform::Timers::pause(timer2_);
     if (pauseBtn_) pauseBtn_->isVisible = false;
-    showOverlay(overlay_params::kPaused);
+    showOverlay(OverlayStatus::Paused);
     return true;
   };
 }
@@ -133,7 +133,7 @@ void LevelScene::tick() {
     // Nothing resumes the countdown after this: the time-over panel has no resume button.
     platform::Timers::pause(timer2_);
     if (pauseBtn_) pauseBtn_->isVisible = false;
-    showOverlay(overlay_params::kTimeOver);
+    showOverlay(OverlayStatus::TimeOver);
   }
   // One subtraction per tick keeps the empty bar on the very tick the time runs out.
   progressBar_->setProgress(remaining_);
@@ -204,7 +204,7 @@ void LevelScene::successSequence() {
     image->y = rt_.display.contentHeight() / 2;
     game_.playingLevel.publishSuccessPicture(image);
   }
-  showOverlay(overlay_params::kSuccess);
+  showOverlay(OverlayStatus::Success);
   if (pauseBtn_) pauseBtn_->isVisible = false;
   saveProgress();
 }
@@ -219,17 +219,11 @@ void LevelScene::saveProgress() {
   if (!got || *got != number) log("could not save the level progress key " + def_.progressKey);
 }
 
-platform::Params LevelScene::overlayParams(const std::string& data) const {
-  using namespace overlay_params;
-  std::string sampleVar = kOrdinaryLevel;
-  if (data == kPaused) sampleVar = def_.pauseSampleVar;
-  if (data == kSuccess && def_.fifthLevel) sampleVar = kFifthLevelWon;
-  return platform::Params{{kTheme, def_.themeScene}, {kData, data}, {kSampleVar, sampleVar}};
-}
-
-void LevelScene::showOverlay(const std::string& data) {
-  if (def_.diagnostics.overlay) log("overlay shown: " + data);
-  rt_.scenes.showOverlay(scene_names::kPause, platform::SceneOptions{"fade", 100, true, overlayParams(data)});
+void LevelScene::showOverlay(OverlayStatus status) {
+  if (def_.diagnostics.overlay) log(std::string("overlay shown: ") + statusText(status));
+  const OverlayRequest request =
+      OverlayRequest::fromLevel(status, def_.themeScene, def_.fifthLevel, def_.pauseSampleVar);
+  rt_.scenes.showOverlay(scene_names::kPause, platform::SceneOptions{"fade", 100, true, request.toRecord()});
 }
 
 void LevelScene::overlayBegan(const platform::SceneEvent&) {

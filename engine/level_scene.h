@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/overlay_params.h"
 #include "engine/board.h"
 #include "engine/level_definition.h"
 #include "engine/progress_bar.h"
@@ -45,9 +46,6 @@ class LevelScene : public platform::Scene {
   // The pause button's touch handler; acts when a touch ends on it.
   std::function<bool(const platform::TouchEvent&)> pausedButton;
 
-  // The overlay parameter record for a status.
-  platform::Params overlayParams(const std::string& data) const;
-
   // What the level shows and holds, for the screens around it and for tests.
   const LevelDefinition& definition() const { return def_; }
   const Rules& rules() const { return rules_; }
@@ -73,7 +71,7 @@ class LevelScene : public platform::Scene {
   void showResolved(const Resolved& r);
   void successSequence();
   void saveProgress();
-  void showOverlay(const std::string& data);  // the overlay "pause" with this status
+  void showOverlay(OverlayStatus status);  // the overlay "pause" with this status
   void playSound(const platform::SoundRef& s);
   void log(const std::string& line) { game_.log(def_.sceneName() + ": " + line); }
 

@@ -14,7 +14,6 @@
 
 namespace zumbelo {
 
-using namespace overlay_params;
 using platform::Phase;
 using platform::TouchEvent;
 
@@ -88,34 +87,34 @@ enum class Btn { Resume, Restart, Home, Next, Facebook, Twitter, MoreGames };
 // Where each shown button of a status sits: offsets from the panel's centre in panel widths
 // and heights, so one table serves both layouts. A button absent from its status is hidden.
 struct Placement {
-  const char* status;
+  OverlayStatus status;
   Btn button;
   double dx, dy;
 };
 constexpr Placement kPlacements[] = {
     // resume, restart and home across the middle; more games low, right of centre
-    {kPaused, Btn::Resume, -0.30, 0.00},
-    {kPaused, Btn::Restart, 0.00, 0.00},
-    {kPaused, Btn::Home, 0.30, 0.00},
-    {kPaused, Btn::MoreGames, 0.22, 0.34},
+    {OverlayStatus::Paused, Btn::Resume, -0.30, 0.00},
+    {OverlayStatus::Paused, Btn::Restart, 0.00, 0.00},
+    {OverlayStatus::Paused, Btn::Home, 0.30, 0.00},
+    {OverlayStatus::Paused, Btn::MoreGames, 0.22, 0.34},
     // restart and home low; more games under the panel; Facebook and Twitter above it at the
     // right end, clear of the status word (which stands above the small panel) and of the sprite's
     // figure (to their left on the large layout)
-    {kTimeOver, Btn::Restart, -0.30, 0.22},
-    {kTimeOver, Btn::Home, 0.00, 0.22},
-    {kTimeOver, Btn::Facebook, 0.318, -0.64},
-    {kTimeOver, Btn::Twitter, 0.49, -0.64},
-    {kTimeOver, Btn::MoreGames, 0.25, 0.64},
+    {OverlayStatus::TimeOver, Btn::Restart, -0.30, 0.22},
+    {OverlayStatus::TimeOver, Btn::Home, 0.00, 0.22},
+    {OverlayStatus::TimeOver, Btn::Facebook, 0.318, -0.64},
+    {OverlayStatus::TimeOver, Btn::Twitter, 0.49, -0.64},
+    {OverlayStatus::TimeOver, Btn::MoreGames, 0.25, 0.64},
     // as for "TimeOver", with next at the right of the low row
-    {kSuccess, Btn::Restart, -0.30, 0.22},
-    {kSuccess, Btn::Home, 0.00, 0.22},
-    {kSuccess, Btn::Next, 0.30, 0.22},
-    {kSuccess, Btn::Facebook, 0.318, -0.64},
-    {kSuccess, Btn::Twitter, 0.49, -0.64},
-    {kSuccess, Btn::MoreGames, 0.25, 0.64},
+    {OverlayStatus::Success, Btn::Restart, -0.30, 0.22},
+    {OverlayStatus::Success, Btn::Home, 0.00, 0.22},
+    {OverlayStatus::Success, Btn::Next, 0.30, 0.22},
+    {OverlayStatus::Success, Btn::Facebook, 0.318, -0.64},
+    {OverlayStatus::Success, Btn::Twitter, 0.49, -0.64},
+    {OverlayStatus::Success, Btn::MoreGames, 0.25, 0.64},
 };
 
-std::optional<Placement> placementOf(const std::string& status, Btn button) {
+std::optional<Placement> placementOf(OverlayStatus status, Btn button) {
   for (const Placement& p : kPlacements)
     if (status == p.status && p.button == button) return p;
   return std::nullopt;
@@ -144,21 +143,18 @@ class PauseScene : public platform::Scene {
     clearShowing();
     pauseGroup = rt_.display.newGroup(view);
 
-    auto param = [&](const char* key) {
-      auto it = e.params.find(key);
-      return it == e.params.end() ? std::string() : it->second;
-    };
-    themeName = param(kTheme);
-    gameStatus = param(kData);
-    checkForLevel5 = param(kSampleVar);
+    const OverlayRequest request = OverlayRequest::fromRecord(e.params);
+    themeName = request.theme;
+    gameStatus = request.status;
 
-    if (checkForLevel5 == kFifthLevelWon && gameStatus == kSuccess) {
+    // The record's `sample_var` (`checkForLevel5`) counts for this alone.
+    if (request.themeComplete()) {
       startThemeComplete();
       return;
     }
     makePanel();
-    gamePause = rt_.display.newText(gameStatus, scene02TextBackground->x, scene02TextBackground->y - 120,
-                                    "Futura", 30, pauseGroup);
+    gamePause = rt_.display.newText(statusText(gameStatus), scene02TextBackground->x,
+                                    scene02TextBackground->y - 120, "Futura", 30, pauseGroup);
     gamePause->setTextColor(255, 0, 0);
     pauseGame1();
   }
@@ -174,7 +170,8 @@ class PauseScene : public platform::Scene {
   platform::Runtime& rt_;
   std::shared_ptr<Social> social_;
 
-  std::string themeName, gameStatus, checkForLevel5;
+  std::string themeName;
+  OverlayStatus gameStatus = OverlayStatus::Unknown;
   platform::GroupRef pauseGroup;
   std::shared_ptr<platform::Image> scene02TextBackground;
   std::shared_ptr<platform::Text> gamePause;
@@ -278,8 +275,8 @@ class PauseScene : public platform::Scene {
     const OverlayImages& im = imagesFor(game_.layout());
 
     // Under every button, over the panel and the status text.
-    if (gameStatus == kSuccess) winLevelBG = makeStatusSprite(im.win);
-    else if (gameStatus == kTimeOver) LoseLevelBG = makeStatusSprite(im.lose);
+    if (gameStatus == OverlayStatus::Success) winLevelBG = makeStatusSprite(im.win);
+    else if (gameStatus == OverlayStatus::TimeOver) LoseLevelBG = makeStatusSprite(im.lose);
 
     resume = plainButton(im.resume, Btn::Resume, &PauseScene::resumeGame);
     btn_restart = plainButton(im.restart, Btn::Restart, &PauseScene::forRestart);

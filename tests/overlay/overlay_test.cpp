@@ -189,6 +189,29 @@ TEST(OverlayPanel, ButtonsShownPerStatusAndLevel) {
   }
 }
 
+// A record without one of the three status words (none at all, or one spelt otherwise, even
+// with the fifth level's "5") gets the panel with no status of its own: no sprite, no
+// animation, only the more-games button.
+TEST(OverlayPanel, ARecordWithoutAStatusGetsOnlyThePanelAndMoreGames) {
+  const std::vector<platform::Params> records = {
+      {}, {{"theme", "Theme1"}, {"data", "success"}, {"sample_var", "5"}}};
+  const auto p = pathsFor(Layout::Large);
+  for (const auto& record : records) {
+    SCOPED_TRACE(record.empty() ? "empty" : record.at("data"));
+    World w(kIPad);
+    w.enterLevel("Sea_level5");
+    w.rt().scenes.showOverlay("pause", platform::SceneOptions{"fade", 100, true, record});
+    w.settle();
+    EXPECT_NE(w.shown(p.panel), nullptr);
+    EXPECT_TRUE(w.inOverlay("Theme/iPad/ThemeLevel.png").empty());
+    EXPECT_TRUE(w.inOverlay(p.win).empty());
+    EXPECT_TRUE(w.inOverlay(p.lose).empty());
+    for (const auto& path : {p.resume, p.restart, p.home, p.next, p.facebook, p.twitter})
+      EXPECT_EQ(w.shown(path), nullptr) << path;
+    EXPECT_NE(w.shown(p.moreGames), nullptr);
+  }
+}
+
 // Hidden buttons take no touches: tapping where each hidden button sits changes nothing.
 TEST(OverlayPanel, HiddenButtonsTakeNoTouches) {
   struct Case { std::string status; std::vector<std::string> hidden; };
