@@ -41,7 +41,8 @@ class LevelScene : public platform::Scene {
   void overlayBegan(const platform::SceneEvent&) override;
   void overlayEnded(const platform::SceneEvent&) override;
 
-  // A touch reached the cover of `slot`: the rules decide, the board shows what they decided.
+  // The covers' touch handler, where play happens: a touch reached the cover of `slot`, the
+  // rules decide, the board shows what they decided.
   void game(int slot, const platform::TouchEvent& e);
   // The pause button's touch handler; acts when a touch ends on it.
   std::function<bool(const platform::TouchEvent&)> pausedButton;

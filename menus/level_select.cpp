@@ -128,6 +128,7 @@ class LevelSelectScene : public platform::Scene {
   Game& game_;
   const ThemeSelectData& data_;
   std::shared_ptr<platform::Image> background_;
+  // The back button to the menu, whatever its name says: this screen has no theme button.
   std::shared_ptr<platform::Button> theme1Btn_;
   std::array<std::shared_ptr<platform::Button>, 5> level_;
   std::array<std::shared_ptr<platform::Image>, 5> levelLock_;  // [0] unused: level 1 has no lock

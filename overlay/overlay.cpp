@@ -173,6 +173,7 @@ class PauseScene : public platform::Scene {
   std::string themeName;
   OverlayStatus gameStatus = OverlayStatus::Unknown;
   platform::GroupRef pauseGroup;
+  // The overlay's panel, the picture the status text and the buttons are placed around.
   std::shared_ptr<platform::Image> scene02TextBackground;
   std::shared_ptr<platform::Text> gamePause;
   std::shared_ptr<platform::Image> btn_restart, btn_menu, btn_next, resume;
@@ -268,7 +269,8 @@ class PauseScene : public platform::Scene {
     return b;
   }
 
-  // The buttons and the sprite of the status, around the panel; the last step of every showing.
+  // Finishes a showing of any status, not only the pause: the status's buttons and sprite
+  // around the panel, the last step of every showing.
   void pauseGame1() {
     pauseGroup->isVisible = true;
     scene02TextBackground->isVisible = true;
@@ -346,6 +348,7 @@ class PauseScene : public platform::Scene {
     return true;
   }
 
+  // The more-games button's release handler: the interstitial service's more-apps page.
   void onMoreGamesBtnRelease2() {
     rt_.services.interstitial().showMoreApps();
     rt_.services.interstitial().cacheMoreApps();
