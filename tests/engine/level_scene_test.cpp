@@ -243,7 +243,9 @@ TEST(LevelAudio, ExitWithoutAWinStopsOnlyTheLevelMusic) {
   EXPECT_TRUE(run.rt().audio.isChannelPlaying(1));
 }
 
-TEST(LevelAudio, ExitAfterAWinStopsTheSuccessMusicOnItsChannel) {
+// The channel passes to the levels after the win: a later level left without a win of its own
+// stops whatever plays on it then, as well as its own level music.
+TEST(LevelAudio, ExitAfterAWinAndEveryLaterExitStopTheSuccessMusicsChannel) {
   LevelRun run;
   run.dealInOrder();
   LevelScene* lv = run.enter("Sea_level1");
@@ -251,35 +253,20 @@ TEST(LevelAudio, ExitAfterAWinStopsTheSuccessMusicOnItsChannel) {
   const int success = run.game.playingLevel.levelSuccessPlay();
   ASSERT_GT(success, 3);
   EXPECT_TRUE(run.rt().audio.isChannelPlaying(success));
-  run.rt().scenes.hideOverlay();
+  for (const char* next : {"Sea_level2", "Sea_level3"}) {
+    run.rt().scenes.hideOverlay();
+    run.rt().scenes.gotoScene("Theme1");
+    run.rt().runPending();
+    EXPECT_FALSE(run.rt().audio.isChannelPlaying(success));
+    EXPECT_FALSE(run.rt().audio.isChannelPlaying(2));
+    EXPECT_EQ(run.game.playingLevel.levelSuccessPlay(), success);  // kept for the rest of the run
+    run.enter(next);
+    run.rt().audio.play(run.rt().audio.loadSound(kSuccessMusic), {success, -1, 0});
+    ASSERT_TRUE(run.rt().audio.isChannelPlaying(success));
+  }
   run.rt().scenes.gotoScene("Theme1");
   run.rt().runPending();
   EXPECT_FALSE(run.rt().audio.isChannelPlaying(success));
-  EXPECT_FALSE(run.rt().audio.isChannelPlaying(2));
-  EXPECT_EQ(run.game.playingLevel.levelSuccessPlay(), success);  // kept for the rest of the run
-}
-
-// The channel passes to the levels after the win: a later level left without a win of its own
-// stops whatever plays on it then, as well as its own level music.
-TEST(LevelAudio, ALaterLevelsExitStopsTheLastWinsChannel) {
-  LevelRun run;
-  run.dealInOrder();
-  LevelScene* lv = run.enter("Sea_level1");
-  playPairs(run, lv);
-  const int success = run.game.playingLevel.levelSuccessPlay();
-  ASSERT_GT(success, 3);
-  run.rt().scenes.hideOverlay();
-  run.rt().scenes.gotoScene("Theme1");
-  run.rt().runPending();
-  ASSERT_FALSE(run.rt().audio.isChannelPlaying(success));
-  run.enter("Sea_level2");
-  run.rt().audio.play(run.rt().audio.loadSound(kSuccessMusic), {success, -1, 0});
-  ASSERT_TRUE(run.rt().audio.isChannelPlaying(success));
-  run.rt().scenes.gotoScene("Theme1");
-  run.rt().runPending();
-  EXPECT_FALSE(run.rt().audio.isChannelPlaying(success));
-  EXPECT_FALSE(run.rt().audio.isChannelPlaying(2));
-  EXPECT_EQ(run.game.playingLevel.levelSuccessPlay(), success);
 }
 
 // ---- Success path ----
