@@ -20,11 +20,11 @@ OverlayRequest OverlayRequest::fromLevel(OverlayStatus status, std::string theme
   std::string sampleVar = kOrdinaryLevel;
   if (status == OverlayStatus::Paused) sampleVar = pauseSampleVar;
   if (status == OverlayStatus::Success && fifthLevel) sampleVar = kFifthLevelWon;
-  return {status, std::move(theme), std::move(sampleVar)};
+  return {status, statusText(status), std::move(theme), std::move(sampleVar)};
 }
 
 platform::Params OverlayRequest::toRecord() const {
-  return {{kTheme, theme}, {kData, statusText(status)}, {kSampleVar, sampleVar}};
+  return {{kTheme, theme}, {kData, statusWord}, {kSampleVar, sampleVar}};
 }
 
 OverlayRequest OverlayRequest::fromRecord(const platform::Params& record) {
@@ -33,9 +33,9 @@ OverlayRequest OverlayRequest::fromRecord(const platform::Params& record) {
     return it == record.end() ? std::string() : it->second;
   };
   OverlayRequest r;
-  const std::string data = field(kData);
+  r.statusWord = field(kData);
   for (OverlayStatus s : {OverlayStatus::Paused, OverlayStatus::TimeOver, OverlayStatus::Success})
-    if (data == statusText(s)) r.status = s;
+    if (r.statusWord == statusText(s)) r.status = s;
   r.theme = field(kTheme);
   r.sampleVar = field(kSampleVar);
   return r;

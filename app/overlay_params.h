@@ -30,11 +30,14 @@ inline constexpr const char* kOrdinaryLevel = "anything";
 // the overlay then shows its panel with no status of its own.
 enum class OverlayStatus { Paused, TimeOver, Success, Unknown };
 
-// The status word of the record and of the overlay's status text ("" for Unknown).
+// The status word of each of the three statuses ("" for Unknown).
 const char* statusText(OverlayStatus status);
 
 struct OverlayRequest {
   OverlayStatus status = OverlayStatus::Unknown;
+  // The status word as it came, which the overlay shows as its status text: one of the three
+  // for every level's request, whatever a record held otherwise.
+  std::string statusWord;
   std::string theme;      // the level's level-select scene, where the home button leads
   std::string sampleVar;  // as sent; only kFifthLevelWon means anything to the overlay
 

@@ -153,7 +153,7 @@ class PauseScene : public platform::Scene {
       return;
     }
     makePanel();
-    gamePause = rt_.display.newText(statusText(gameStatus), scene02TextBackground->x,
+    gamePause = rt_.display.newText(request.statusWord, scene02TextBackground->x,
                                     scene02TextBackground->y - 120, "Futura", 30, pauseGroup);
     gamePause->setTextColor(255, 0, 0);
     pauseGame1();

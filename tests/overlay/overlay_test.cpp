@@ -209,6 +209,13 @@ TEST(OverlayPanel, ARecordWithoutAStatusGetsOnlyThePanelAndMoreGames) {
     for (const auto& path : {p.resume, p.restart, p.home, p.next, p.facebook, p.twitter})
       EXPECT_EQ(w.shown(path), nullptr) << path;
     EXPECT_NE(w.shown(p.moreGames), nullptr);
+    // The status text is the record's word exactly as it came, whatever it is.
+    if (!record.empty()) {
+      auto texts = w.h.findByText(record.at("data"));
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](auto& t) {
+        return !t->isRemoved() && w.rt().scenes.ownerOf(*t) == "pause";
+      }));
+    }
   }
 }
 
