@@ -16,8 +16,7 @@ void runStartup(Game& game) {
   platform::Runtime& rt = game.rt;
   rt.display.setStatusBarHidden(true);
 
-  game.setDeviceGlobals();
-  game.log("targetDevice\t" + platform::printable(game.targetDevice));
+  game.log("targetDevice\t" + platform::printable(game.targetDevice()));
   game.setHalfContentSize();
 
   const platform::ScreenInfo& s = rt.display.screen();

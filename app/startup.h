@@ -14,7 +14,7 @@ void configureContentArea(platform::Runtime& rt);
 
 inline constexpr std::int64_t kSplashMs = 3000;
 
-// Status bar, device globals, log lines, splash on the stage, low-memory listener, and after
+// Status bar, the half content size, log lines, splash on the stage, low-memory listener, and after
 // 3000 ms the menu with no transition.
 void runStartup(Game& game);
 

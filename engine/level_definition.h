@@ -7,6 +7,7 @@
 
 #include "app/image_at_size.h"
 #include "app/overlay_params.h"
+#include "app/themes.h"
 
 namespace zumbelo {
 
@@ -70,8 +71,7 @@ struct LevelDefinition {
   bool createsInterstitial = false;  // levels 2 and 4 create the interstitial ad service on load
   LevelDiagnostics diagnostics;
 
-  // "Sea_level3": the theme word, "_level" and the level number.
-  std::string sceneName() const { return themeFolder + "_level" + std::to_string(levelNumber); }
+  std::string sceneName() const { return levelSceneName(themeFolder, levelNumber); }
   int pairs() const { return static_cast<int>(deckLarge.size()); }
 };
 

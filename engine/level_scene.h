@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/overlay_params.h"
 #include "engine/board.h"
 #include "engine/level_art.h"
 #include "engine/level_definition.h"
@@ -23,8 +24,8 @@ class LevelScene : public platform::Scene {
  public:
   using PlayState = zumbelo::PlayState;
 
-  // Load-time work: the level's sounds, the device globals, the interstitial service where the
-  // definition asks for it, and the pause handler.
+  // Load-time work: the level's sounds, the interstitial service where the definition asks for
+  // it, and the pause handler.
   LevelScene(Game& game, LevelDefinition def);
   ~LevelScene() override;
 
@@ -35,14 +36,11 @@ class LevelScene : public platform::Scene {
   void overlayBegan(const platform::SceneEvent&) override;
   void overlayEnded(const platform::SceneEvent&) override;
 
-  // The covers' touch handler: a touch reached the cover of `slot`; the rules decide, the board
-  // shows what they decided.
+  // The covers' touch handler, where play happens: a touch reached the cover of `slot`, the
+  // rules decide, the board shows what they decided.
   void game(int slot, const platform::TouchEvent& e);
   // The pause button's touch handler; acts when a touch ends on it.
   std::function<bool(const platform::TouchEvent&)> pausedButton;
-
-  // The overlay parameter record for a status.
-  platform::Params overlayParams(const std::string& data) const;
 
   // What the level shows and holds, for the screens around it and for tests.
   const LevelDefinition& definition() const { return def_; }
@@ -69,7 +67,7 @@ class LevelScene : public platform::Scene {
   void showResolved(const Resolved& r);
   void successSequence();
   void saveProgress();
-  void showOverlay(const std::string& data);  // the overlay "pause" with this status
+  void showOverlay(OverlayStatus status);  // the overlay "pause" with this status
   void playSound(const platform::SoundRef& s);
   void log(const std::string& line) { game_.log(def_.sceneName() + ": " + line); }
 

@@ -22,7 +22,6 @@ class LevelSelectScene : public platform::Scene {
  public:
   // Load: runs on every visit, since the screen removes itself when it is left.
   LevelSelectScene(Game& game, const ThemeSelectData& data) : game_(game), data_(data) {
-    game_.setDeviceGlobals();
     game_.setHalfContentSize();
     ads::createInterstitial(game_, ads::InterstitialIds::Screens);
     ads::initPlacement(game_, [&game](const std::map<std::string, std::string>& event) {
@@ -52,11 +51,6 @@ class LevelSelectScene : public platform::Scene {
       if (e.phase == Phase::Ended) game.rt.scenes.gotoScene(scene_names::kMenu, "flip", 150);
       return true;
     };
-    // The level buttons below copy this handler when they are made.
-    changeSceneR_ = [&game](const TouchEvent& e) {
-      if (e.phase == Phase::Ended && e.target) game.rt.scenes.gotoScene(e.target->fieldString("scene"), "fade", 200);
-      return false;
-    };
 
     clearEntryObjects();
     const DeviceClass cls = game_.deviceClass();
@@ -78,7 +72,7 @@ class LevelSelectScene : public platform::Scene {
       platform::ButtonOptions b;
       b.defaultFile = levelButtonImage(lay, k).path;
       b.overFile = levelButtonPressedImage(data_.scene, cls, k);
-      b.onRelease = changeSceneR_;
+      b.onRelease = changeSceneR(data_.levelScenes[k - 1]);
       b.isEnabled = k == 1;
       level_[k - 1] = rt.widgets.newButton(b, view);
     }
@@ -88,7 +82,7 @@ class LevelSelectScene : public platform::Scene {
     for (int k = 1; k <= 5; ++k) {
       level_[k - 1]->x = layout.levelButtons[k - 1].fx * w;
       level_[k - 1]->y = layout.levelButtons[k - 1].fy * h;
-      level_[k - 1]->fields["scene"] = data_.levelScenes[k - 1];
+      level_[k - 1]->fields["scene"] = data_.levelScenes[k - 1];  // a record; the handler knows
       if (k >= 2) {
         levelLock_[k - 1]->x = level_[k - 1]->x;
         levelLock_[k - 1]->y = level_[k - 1]->y;
@@ -113,6 +107,15 @@ class LevelSelectScene : public platform::Scene {
   void exited(const SceneEvent&) override { game_.rt.scenes.removeScene(data_.scene); }
 
  private:
+  // `changeSceneR`, the level buttons' release handler, made for the level its button leads to.
+  platform::TouchListener changeSceneR(const std::string& scene) const {
+    Game& game = game_;
+    return [&game, scene](const TouchEvent& e) {
+      if (e.phase == Phase::Ended) game.rt.scenes.gotoScene(scene, "fade", 200);
+      return false;
+    };
+  }
+
   // An entry without the exit before it must not leave a second set of buttons beneath.
   void clearEntryObjects() {
     if (theme1Btn_) theme1Btn_->removeSelf();
@@ -125,11 +128,11 @@ class LevelSelectScene : public platform::Scene {
   Game& game_;
   const ThemeSelectData& data_;
   std::shared_ptr<platform::Image> background_;
-  std::shared_ptr<platform::Button> theme1Btn_;  // the back button, to the menu
+  // The back button to the menu, whatever its name says: this screen has no theme button.
+  std::shared_ptr<platform::Button> theme1Btn_;
   std::array<std::shared_ptr<platform::Button>, 5> level_;
   std::array<std::shared_ptr<platform::Image>, 5> levelLock_;  // [0] unused: level 1 has no lock
   platform::TouchListener onBackBtnRelease_;  // the back button's release handler
-  platform::TouchListener changeSceneR_;      // the level buttons' release handler
 };
 
 }  // namespace

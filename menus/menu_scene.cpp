@@ -69,17 +69,8 @@ class MenuScene : public platform::Scene {
     pulseStep(rt.transitions, adButton_, true);
 
     game_.settings();
-    game_.setDeviceGlobals();
     game_.setHalfContentSize();
     music_ = rt.audio.loadSound(kMenuMusic);
-
-    // The theme buttons made in `created` copy this handler.
-    changeSceneR_ = [&game](const TouchEvent& e) {
-      const std::string target = e.target ? e.target->fieldString("scene") : std::string();
-      game.log("changeSceneR\t" + target);
-      game.rt.scenes.gotoScene(target, "fade", 250);
-      return true;
-    };
   }
 
   ~MenuScene() override {
@@ -128,10 +119,11 @@ class MenuScene : public platform::Scene {
       platform::ButtonOptions b;
       b.defaultFile = themeButtonImage(kThemeIds[i], game_.layout()).path;
       b.overFile = themeButtonImage(kThemeIds[i], game_.layout(), true).path;
-      b.onRelease = changeSceneR_;
+      b.onRelease = changeSceneR(kThemes[i].scene);
       themeBtns_[i] = rt.widgets.newButton(b, view);
       themeBtns_[i]->x = layout.themeButtons[i].fx * w;
       themeBtns_[i]->y = layout.themeButtons[i].fy * h;
+      // The button's own record of where it leads; its handler already knows.
       themeBtns_[i]->fields["scene"] = kThemes[i].scene;
     }
 
@@ -158,6 +150,16 @@ class MenuScene : public platform::Scene {
   }
 
  private:
+  // `changeSceneR`, the theme buttons' release handler, made for the scene its button leads to.
+  platform::TouchListener changeSceneR(const std::string& scene) const {
+    Game& game = game_;
+    return [&game, scene](const TouchEvent&) {
+      game.log("changeSceneR\t" + scene);
+      game.rt.scenes.gotoScene(scene, "fade", 250);
+      return true;
+    };
+  }
+
   Game& game_;
   std::shared_ptr<platform::Button> adButton_;
   bool inView_ = false;
@@ -167,7 +169,6 @@ class MenuScene : public platform::Scene {
   std::shared_ptr<platform::Text> soundText_;
   std::shared_ptr<platform::Image> background_;
   std::shared_ptr<platform::Button> themeBtns_[kThemeCount];
-  platform::TouchListener changeSceneR_;  // the theme buttons' release handler
 };
 
 }  // namespace

@@ -16,7 +16,7 @@ const std::array<ThemeSelectData, kThemeCount>& themeSelectScreens() {
       s[t].scene = kThemes[t].scene;
       s[t].theme = kThemes[t].folder;
       s[t].progressPrefix = kThemes[t].progressPrefix;
-      for (int k = 0; k < 5; ++k) s[t].levelScenes[k] = s[t].theme + "_level" + std::to_string(k + 1);
+      for (int k = 0; k < 5; ++k) s[t].levelScenes[k] = levelSceneName(s[t].theme, k + 1);
     }
     return s;
   }();

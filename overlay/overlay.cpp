@@ -1,14 +1,12 @@
 // The "pause" overlay over a level (pause, win and time-over panels) and the "reload" scene.
 #include "overlay/overlay.h"
 
-#include <charconv>
 #include <optional>
 
 #include "app/ad_services.h"
 #include "app/audio_channels.h"
 #include "app/game.h"
 #include "app/overlay_params.h"
-#include "app/themes.h"
 #include "app/scene_names.h"
 #include "overlay/overlay_art.h"
 #include "overlay/social.h"
@@ -16,7 +14,6 @@
 
 namespace zumbelo {
 
-using namespace overlay_params;
 using platform::Phase;
 using platform::TouchEvent;
 
@@ -30,34 +27,34 @@ enum class Btn { Resume, Restart, Home, Next, Facebook, Twitter, MoreGames };
 // Where each shown button of a status sits: offsets from the panel's centre in panel widths
 // and heights, so one table serves both layouts. A button absent from its status is hidden.
 struct Placement {
-  const char* status;
+  OverlayStatus status;
   Btn button;
   double dx, dy;
 };
 constexpr Placement kPlacements[] = {
     // resume, restart and home across the middle; more games low, right of centre
-    {kPaused, Btn::Resume, -0.30, 0.00},
-    {kPaused, Btn::Restart, 0.00, 0.00},
-    {kPaused, Btn::Home, 0.30, 0.00},
-    {kPaused, Btn::MoreGames, 0.22, 0.34},
+    {OverlayStatus::Paused, Btn::Resume, -0.30, 0.00},
+    {OverlayStatus::Paused, Btn::Restart, 0.00, 0.00},
+    {OverlayStatus::Paused, Btn::Home, 0.30, 0.00},
+    {OverlayStatus::Paused, Btn::MoreGames, 0.22, 0.34},
     // restart and home low; more games under the panel; Facebook and Twitter above it at the
     // right end, clear of the status word (which stands above the small panel) and of the sprite's
     // figure (to their left on the large layout)
-    {kTimeOver, Btn::Restart, -0.30, 0.22},
-    {kTimeOver, Btn::Home, 0.00, 0.22},
-    {kTimeOver, Btn::Facebook, 0.318, -0.64},
-    {kTimeOver, Btn::Twitter, 0.49, -0.64},
-    {kTimeOver, Btn::MoreGames, 0.25, 0.64},
+    {OverlayStatus::TimeOver, Btn::Restart, -0.30, 0.22},
+    {OverlayStatus::TimeOver, Btn::Home, 0.00, 0.22},
+    {OverlayStatus::TimeOver, Btn::Facebook, 0.318, -0.64},
+    {OverlayStatus::TimeOver, Btn::Twitter, 0.49, -0.64},
+    {OverlayStatus::TimeOver, Btn::MoreGames, 0.25, 0.64},
     // as for "TimeOver", with next at the right of the low row
-    {kSuccess, Btn::Restart, -0.30, 0.22},
-    {kSuccess, Btn::Home, 0.00, 0.22},
-    {kSuccess, Btn::Next, 0.30, 0.22},
-    {kSuccess, Btn::Facebook, 0.318, -0.64},
-    {kSuccess, Btn::Twitter, 0.49, -0.64},
-    {kSuccess, Btn::MoreGames, 0.25, 0.64},
+    {OverlayStatus::Success, Btn::Restart, -0.30, 0.22},
+    {OverlayStatus::Success, Btn::Home, 0.00, 0.22},
+    {OverlayStatus::Success, Btn::Next, 0.30, 0.22},
+    {OverlayStatus::Success, Btn::Facebook, 0.318, -0.64},
+    {OverlayStatus::Success, Btn::Twitter, 0.49, -0.64},
+    {OverlayStatus::Success, Btn::MoreGames, 0.25, 0.64},
 };
 
-std::optional<Placement> placementOf(const std::string& status, Btn button) {
+std::optional<Placement> placementOf(OverlayStatus status, Btn button) {
   for (const Placement& p : kPlacements)
     if (status == p.status && p.button == button) return p;
   return std::nullopt;
@@ -86,21 +83,18 @@ class PauseScene : public platform::Scene {
     clearShowing();
     pauseGroup = rt_.display.newGroup(view);
 
-    auto param = [&](const char* key) {
-      auto it = e.params.find(key);
-      return it == e.params.end() ? std::string() : it->second;
-    };
-    themeName = param(kTheme);
-    gameStatus = param(kData);
-    checkForLevel5 = param(kSampleVar);
+    const OverlayRequest request = OverlayRequest::fromRecord(e.params);
+    themeName = request.theme;
+    gameStatus = request.status;
 
-    if (checkForLevel5 == kFifthLevelWon && gameStatus == kSuccess) {
+    // The record's `sample_var` (`checkForLevel5`) counts for this alone.
+    if (request.themeComplete()) {
       startThemeComplete();
       return;
     }
     makePanel();
-    gamePause = rt_.display.newText(gameStatus, scene02TextBackground->x, scene02TextBackground->y - 120,
-                                    "Futura", 30, pauseGroup);
+    gamePause = rt_.display.newText(request.statusWord, scene02TextBackground->x,
+                                    scene02TextBackground->y - 120, "Futura", 30, pauseGroup);
     gamePause->setTextColor(255, 0, 0);
     pauseGame1();
   }
@@ -116,9 +110,11 @@ class PauseScene : public platform::Scene {
   platform::Runtime& rt_;
   std::shared_ptr<Social> social_;
 
-  std::string themeName, gameStatus, checkForLevel5;
+  std::string themeName;
+  OverlayStatus gameStatus = OverlayStatus::Unknown;
   platform::GroupRef pauseGroup;
-  std::shared_ptr<platform::Image> scene02TextBackground;  // the panel the status and the buttons sit on
+  // The overlay's panel, the picture the status text and the buttons are placed around.
+  std::shared_ptr<platform::Image> scene02TextBackground;
   std::shared_ptr<platform::Text> gamePause;
   std::shared_ptr<platform::Image> btn_restart, btn_menu, btn_next, resume;
   std::shared_ptr<platform::Button> btn_fb, btn_Tw, btn_moreGames;
@@ -213,23 +209,23 @@ class PauseScene : public platform::Scene {
     return b;
   }
 
-  // The buttons and the sprite of the status, around the panel; the last step of every showing
-  // (the panel is already there).
+  // Finishes a showing of any status, not only the pause: the status's buttons and sprite
+  // around the panel, the last step of every showing.
   void pauseGame1() {
     pauseGroup->isVisible = true;
     scene02TextBackground->isVisible = true;
     const OverlayArt& im = overlayArtFor(game_.layout());
 
     // Under every button, over the panel and the status text.
-    if (gameStatus == kSuccess) winLevelBG = makeStatusSprite(im.win);
-    else if (gameStatus == kTimeOver) LoseLevelBG = makeStatusSprite(im.lose);
+    if (gameStatus == OverlayStatus::Success) winLevelBG = makeStatusSprite(im.win);
+    else if (gameStatus == OverlayStatus::TimeOver) LoseLevelBG = makeStatusSprite(im.lose);
 
     resume = plainButton(im.resume, Btn::Resume, &PauseScene::resumeGame);
     btn_restart = plainButton(im.restart, Btn::Restart, &PauseScene::forRestart);
     btn_menu = plainButton(im.home, Btn::Home, &PauseScene::forBack);
     btn_next = plainButton(im.next, Btn::Next, &PauseScene::NextScene);
-    // The last level of the last theme has nowhere further to go.
-    if (isLastTheme(themeName) && checkForLevel5 == kFifthLevelWon) {
+    // The game's last level has nowhere further to go.
+    if (game_.playingLevel.sceneAfter().empty()) {
       btn_next->isVisible = false;
       btn_next->clearTouchListeners();
     }
@@ -284,16 +280,15 @@ class PauseScene : public platform::Scene {
     if (e.phase != Phase::Ended) return false;
     rt_.audio.stop(channels::kThird);
     rt_.scenes.hideOverlay("fade", kOverlayFade);
-    const std::string current = rt_.scenes.currentSceneName();
-    const std::string next = nextSceneName(current, themeName, checkForLevel5);
-    rt_.scenes.purgeScene(current);
+    const std::string next = game_.playingLevel.sceneAfter();
+    rt_.scenes.purgeScene(rt_.scenes.currentSceneName());
     game_.playingLevel.leave();
     rt_.scenes.gotoScene(next, "fade", 200);
     pauseGroup->isVisible = false;
     return true;
   }
 
-  // The more-games button's release: the interstitial's list of more apps.
+  // The more-games button's release handler: the interstitial service's more-apps page.
   void onMoreGamesBtnRelease2() {
     rt_.services.interstitial().showMoreApps();
     rt_.services.interstitial().cacheMoreApps();
@@ -317,41 +312,6 @@ class ReloadScene : public platform::Scene {
 };
 
 }  // namespace
-
-// ---------------------------------------------------------------------------------------------
-
-std::vector<std::string> split(const std::string& text, const std::string& separator) {
-  std::vector<std::string> pieces;
-  if (separator.empty()) {  // nothing to split on: an empty separator would never advance
-    if (!text.empty()) pieces.push_back(text);
-    return pieces;
-  }
-  std::size_t pos = 0;
-  for (;;) {
-    const std::size_t at = text.find(separator, pos);
-    if (at == std::string::npos) break;
-    if (!(at == 0 && pos == 0)) pieces.push_back(text.substr(pos, at - pos));
-    pos = at + separator.size();
-  }
-  if (pos < text.size()) pieces.push_back(text.substr(pos));
-  return pieces;
-}
-
-std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
-                          const std::string& checkForLevel5) {
-  if (checkForLevel5 == overlay_params::kFifthLevelWon && !isLastTheme(themeName)) return scene_names::kMenu;
-  const auto pieces = split(currentScene, "level");
-  int number = 0;
-  if (pieces.size() >= 2) {
-    const std::string& n = pieces[1];
-    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), number);
-    if (ec != std::errc() || end != n.data() + n.size()) number = 0;
-  }
-  // Only level scenes show the overlay; a name without a level number would lead nowhere,
-  // so it goes back to the menu rather than to a scene that does not exist.
-  if (number <= 0) return scene_names::kMenu;
-  return pieces[0] + "level" + std::to_string(number + 1);
-}
 
 void registerOverlayScenes(Game& game) {
   // The social buttons' state outlives every showing (a late login answer still opens the page).

@@ -72,8 +72,8 @@ TEST(Startup, EachDeviceGetsItsContentAreaGlobalsAndSplash) {
     EXPECT_EQ(run.rt().display.contentWidth(), c.contentWidth);
     EXPECT_EQ(run.rt().display.contentHeight(), c.contentHeight);
     runStartup(run.game);
-    EXPECT_EQ(run.game.targetDevice, c.model);
-    EXPECT_EQ(run.game.isTall, c.isTall);
+    EXPECT_EQ(run.game.targetDevice(), c.model);
+    EXPECT_EQ(run.game.isTall(), c.isTall);
     EXPECT_EQ(run.game.W_, c.contentWidth / 2);
     EXPECT_EQ(run.game.H_, c.contentHeight / 2);
     const auto splash = run.harness.first(run.harness.findByPath(c.splash));

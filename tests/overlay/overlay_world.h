@@ -11,6 +11,7 @@
 
 #include "app/device.h"
 #include "app/game.h"
+#include "app/themes.h"
 #include "overlay/overlay.h"
 #include "overlay/overlay_art.h"
 #include "overlay/theme_level.h"
@@ -95,8 +96,8 @@ inline const char* themeSceneOf(const std::string& folder) {
 // limit, shows the overlay as a real level does, and removes itself when it is exited.
 class FakeLevel : public platform::Scene {
  public:
-  FakeLevel(Game& game, LevelProbe& probe, std::string theme, int levelNumber)
-      : game_(game), probe_(probe), theme_(std::move(theme)), level_(levelNumber) {
+  FakeLevel(Game& game, LevelProbe& probe, std::string folder, std::string theme, int levelNumber)
+      : game_(game), probe_(probe), folder_(std::move(folder)), theme_(std::move(theme)), level_(levelNumber) {
     ++probe_.loads;
   }
   static constexpr int kLimitSeconds = 40;
@@ -117,6 +118,7 @@ class FakeLevel : public platform::Scene {
         },
         0, view);
     game_.playingLevel.publishCountdown(timer2_);
+    game_.playingLevel.publishSceneAfter(sceneAfterLevel(folder_, level_));
   }
   void exited(const platform::SceneEvent&) override { game_.rt.scenes.removeScene(name()); }
 
@@ -147,7 +149,7 @@ class FakeLevel : public platform::Scene {
  private:
   Game& game_;
   LevelProbe& probe_;
-  std::string theme_;
+  std::string folder_, theme_;
   int level_;
   int ticks_ = 0;
   platform::TimerRef timer2_;
@@ -219,13 +221,12 @@ class World {
     rt.display.configure(rt.display.screen(),
                          contentAreaFor(classifyDevice(device.model, device.pixelWidth, device.pixelHeight)));
     for (const auto& [k, v] : kConfig) rt.config.set(k, v);
-    game.setDeviceGlobals();
     game.setHalfContentSize();
     for (const auto& folder : kThemeFolders) {
       for (int n = 1; n <= 5 && fakeLevels; ++n) {
         const std::string theme = themeSceneOf(folder);
-        rt.scenes.registerScene(folder + "_level" + std::to_string(n), [this, theme, n](platform::Runtime&) {
-          return std::make_unique<FakeLevel>(game, probe, theme, n);
+        rt.scenes.registerScene(folder + "_level" + std::to_string(n), [this, folder, theme, n](platform::Runtime&) {
+          return std::make_unique<FakeLevel>(game, probe, folder, theme, n);
         });
       }
     }

@@ -306,11 +306,13 @@ TEST(BadSettingsFile, AStoreThatBecomesReadOnlyKeepsWhatWasStoredBeforeAndSaysWh
 }
 
 // A child saves increasing values in a loop and reports each finished save; killed at an
-// arbitrary moment, the file must hold the last reported value or the one being written.
+// arbitrary moment, the file must hold the last reported value or the one being written. Every
+// save is synced, so the folder is in memory where it can be: a killed process leaves in the file
+// exactly what it had written, on a disk as in memory, and a busy disk only makes it slow.
 TEST(BadSettingsFile, ASaveKilledMidWayLeavesThePreviousOrTheNewValue) {
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    TempDir dir;
+    TempDir dir = TempDir::inMemory();
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t pid = ::fork();
