@@ -129,9 +129,9 @@ bool Retrier::waitUntilEmpty(std::chrono::milliseconds limit) {
   return drained_.wait_for(lk, limit, [this] { return list_.empty() && !threadWriting_; });
 }
 
-bool Retrier::lastTryMetALock() const {
+bool Retrier::lastTryFailedOtherThanByALock() const {
   std::lock_guard lk(m_);
-  return locked(lastRc_);
+  return lastRc_ != SQLITE_OK && !locked(lastRc_);
 }
 
 void Retrier::stop() {

@@ -60,8 +60,9 @@ class Retrier {
   // Until the list is empty and the thread is done writing, or `limit` has passed: true when the
   // list is empty. Without a running thread it only looks.
   bool waitUntilEmpty(std::chrono::milliseconds limit);
-  // The last try failed because another program held the file (which may end at any moment).
-  bool lastTryMetALock() const;
+  // The last try that ended failed for another reason than a lock (which may end at any moment):
+  // a full disk, a read-only file, a broken one.
+  bool lastTryFailedOtherThanByALock() const;
   // Ends the thread; a wait of its for a lock ends at once. The list stays.
   void stop();
   // What the thread's failed tries came to since the last call.

@@ -156,9 +156,10 @@ void Settings::dropTakenSideFiles() {
 void Settings::close() {
   if (state_ == State::Closed) return;
   collectReports();
-  // Once at exit, and only for a lock, which may end at any moment: a full disk or a read-only
-  // folder will not mend itself in a second or two.
-  if (state_ != State::Off && retrier_.size() > 0 && retrier_.lastTryMetALock() && options_.exitWaitMs > 0) {
+  // Once at exit, for a lock, which may end at any moment: a full disk or a read-only folder will
+  // not mend itself in a second or two.
+  if (state_ != State::Off && retrier_.size() > 0 && !retrier_.lastTryFailedOtherThanByALock() &&
+      options_.exitWaitMs > 0) {
     retrier_.hurry();
     retrier_.waitUntilEmpty(std::chrono::milliseconds(options_.exitWaitMs));
   }
