@@ -9,11 +9,12 @@
 
 namespace zbtest {
 
-// While it lives, every connection opened is served by SQLite's own file layer except for two
+// While it lives, every connection opened is served by SQLite's own file layer except for a few
 // things. Its sleep only adds up what was asked for: a store that waits for a lock "waits" at
 // once, and a test sees how long it would have waited (`onSleep` sees each sleep with the total
-// so far). And failWrites() makes every write fail, as a full disk, a read-only folder or a
-// failing disk would, until it is called with SQLITE_OK.
+// so far). failWrites() makes every write fail, as a full disk, a read-only folder or a failing
+// disk would, until it is called with SQLITE_OK. openReadOnly() opens database files as files
+// the user may only read, whoever runs the test (root may write through any file mode).
 class CountedSleep {
  public:
   CountedSleep() {
@@ -39,6 +40,8 @@ class CountedSleep {
   void failWrites(int code) { failing_ = code; }
   // Writes and journals refused so far.
   int refused() const { return refused_; }
+  // From now on a database file is opened for reading only, as one without the write bit is.
+  void openReadOnly(bool readOnly) { readOnly_ = readOnly; }
 
  private:
   struct Shim {
@@ -70,6 +73,8 @@ class CountedSleep {
       ++self->refused_;
       return code;
     }
+    if (self->readOnly_ && (flags & SQLITE_OPEN_MAIN_DB))
+      flags = (flags & ~(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE)) | SQLITE_OPEN_READONLY;
     const int rc = self->real_->xOpen(self->real_, name, f->real, flags, outFlags);
     if (f->real->pMethods) f->base.pMethods = &kMethods;
     return rc;
@@ -126,6 +131,7 @@ class CountedSleep {
   std::atomic<long long> sleptUs_{0};
   std::atomic<int> failing_{SQLITE_OK};
   std::atomic<int> refused_{0};
+  std::atomic<bool> readOnly_{false};
 };
 
 // How another program holds the file.

@@ -1,7 +1,6 @@
 // The settings store under another program's lock, failing writes and a moved file: nothing saved is lost, the game waits once.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -215,46 +214,29 @@ TEST(SettingsUnderFailures, EveryKindOfWriteFailureIsKeptAndWrittenOnceTheFileTa
   }
 }
 
-// Runs `body` as an ordinary user (root writes through any file mode): in a child that gives
-// root up when the test runs as root, in this process otherwise.
-void asOrdinaryUser(const TempDir& dir, const std::function<void()>& body) {
-  if (::geteuid() != 0) return body();
-  for (const auto& e : fs::recursive_directory_iterator(dir.path()))
-    ASSERT_EQ(::chown(e.path().c_str(), 65534, 65534), 0);
-  ASSERT_EQ(::chown(dir.str().c_str(), 65534, 65534), 0);
-  const pid_t pid = ::fork();
-  ASSERT_GE(pid, 0);
-  if (pid == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(3);
-    body();
-    ::_exit(::testing::Test::HasFailure() ? 1 : 0);
-  }
-  int status = 0;
-  ASSERT_EQ(::waitpid(pid, &status, 0), pid);
-  ASSERT_TRUE(WIFEXITED(status)) << "the child died";
-  EXPECT_EQ(WEXITSTATUS(status), 0) << "the child's checks failed (see its output above)";
-}
-
-// A file that was read-only when the game opened it: the connection can only read, so the kept
-// value needs a connection opened anew once the file may be written.
-TEST(SettingsUnderFailures, AFileReadOnlyAtTheStartTakesTheKeptValueOnceWritable) {
+// A file that was read-only when a connection opened it: that connection can only read, so the
+// kept value needs a connection opened anew once the file may be written.
+TEST(SettingsUnderFailures, AConnectionOpenedOnAReadOnlyFileIsOpenedAnewToWrite) {
   TempDir docs;
   storeProgress(docs);
   const std::string file = docs.file("settings.db");
-  asOrdinaryUser(docs, [&] {
-    ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-    StoreRun run(docs);
-    EXPECT_EQ(run.store.loadVar("level2"), Value(2.0));
-    run.store.saveVar("level3", 3.0);
-    EXPECT_EQ(run.store.keptCount(), 1u);
-    EXPECT_EQ(run.store.loadVar("level3"), Value(3.0));
-    ASSERT_EQ(::chmod(file.c_str(), 0644), 0);
-    run.store.retryPending();
-    EXPECT_EQ(run.store.keptCount(), 0u);
-    run.store.saveVar("level4", 4.0);
-    EXPECT_EQ(storedRows(file), "LEVEL1=1 LEVEL2=2 LEVEL3=3 LEVEL4=4 NAME=it's SWITCHSTATE=1 ");
-    EXPECT_EQ(run.lines("attempt to write a readonly database"), 1);
-  });
+  CountedSleep files;
+  files.openReadOnly(true);
+  StoreRun run(docs);
+  EXPECT_EQ(run.store.loadVar("level2"), Value(2.0)) << "what was stored is still read";
+  run.store.saveVar("level3", 3.0);
+  run.store.retryPending();  // the retrier's own connection, opened read-only as well
+  EXPECT_EQ(run.store.keptCount(), 1u);
+  EXPECT_EQ(run.store.loadVar("level3"), Value(3.0));
+
+  files.openReadOnly(false);
+  run.store.retryPending();
+  EXPECT_EQ(run.store.keptCount(), 0u);
+  EXPECT_EQ(storedRows(file), "LEVEL1=1 LEVEL2=2 LEVEL3=3 NAME=it's SWITCHSTATE=1 ");
+  run.store.saveVar("level4", 4.0);
+  EXPECT_EQ(run.store.keptCount(), 0u) << "the game's own connection opened anew too";
+  EXPECT_EQ(storedRows(file), "LEVEL1=1 LEVEL2=2 LEVEL3=3 LEVEL4=4 NAME=it's SWITCHSTATE=1 ");
+  EXPECT_EQ(run.lines("attempt to write a readonly database"), 1);
 }
 
 // ---- a file moved, replaced or deleted while the game runs ----
