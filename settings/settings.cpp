@@ -24,6 +24,9 @@ namespace {
 
 std::string fileName(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
+constexpr const char* kReopened =
+    "settings store reopened settings.db: the file was moved, replaced or deleted while the game ran";
+
 std::string savedValues(std::size_t n) { return std::to_string(n) + (n == 1 ? " saved value" : " saved values"); }
 
 }  // namespace
@@ -81,8 +84,7 @@ bool Settings::ready() {
   if (state_ != State::Open) return false;
   if (db_.moved()) {
     // A sync tool's copy-and-rename, a move or a delete: the name is where the game's data lives.
-    system_.log("settings store reopened " + fileName(path_) +
-                ": the file was moved, replaced or deleted while the game ran");
+    system_.log(kReopened);
     open();
   }
   return state_ == State::Open;
@@ -104,9 +106,7 @@ int Settings::onBusy(void* self, int count) {
 }
 
 void Settings::report(const WriteAttempt& a, bool gameConnection) {
-  if (a.reopened && gameConnection)
-    system_.log("settings store reopened " + fileName(path_) +
-                ": the file was moved, replaced or deleted while the game ran");
+  if (a.reopened && gameConnection) system_.log(kReopened);
   // Given up on: the file is broken, so these read as whatever the file answers, not as saved.
   for (const std::string& key : a.dropped)
     if (!retrier_.find(key)) known_.erase(key);

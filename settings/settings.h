@@ -73,7 +73,9 @@ class Settings {
   void keepForNextRun();      // the values still unwritten at exit, into a side file
   bool saveVarValue(const std::string& name, const Value& value);  // steps after the memory copy
   void tryWrite();
-  void report(const WriteAttempt& a, bool ownConnection);
+  // Logs what a try met. A move is said for the game's own connection only: the retrier's
+  // connection meets the same move.
+  void report(const WriteAttempt& a, bool gameConnection);
   void collectReports();  // what the retrier's thread met, logged here on the game thread
   // Logs a fault once per kind (SQLite's primary result code) per run.
   void fault(const std::string& what, int code, const std::string& detail);
