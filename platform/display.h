@@ -294,8 +294,9 @@ struct ScreenInfo {
 };
 
 // The display layer: content area, stage and object factories. Every factory inserts the
-// new object on top of `parent` (the stage when none is given), as the original engine did,
-// and places it by its centre.
+// new object on top of `parent` (the stage when none is given), so what a screen makes later
+// draws over what it made before (the order every screen's layout counts on), and places it
+// by its centre.
 //
 // Content area: letterboxed, scale = min(pixelW / contentW, pixelH / contentH), centred; the
 // actual content size is the screen's pixel size divided by the scale.

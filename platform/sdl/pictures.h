@@ -9,13 +9,18 @@
 #include <thread>
 #include <vector>
 
+#include "platform/image_file.h"
 #include "platform/sdl/sdl_owners.h"
 
 namespace platform::sdl {
 
 // The whole picture as 32-bit ARGB; null with `error` set when the file is unreadable or its
-// header declares a size above the display's limit (nothing is decoded then).
-SurfacePtr decodePicture(const std::string& fullPath, std::string& error);
+// header declares a size above the display's limit (nothing is decoded then). What the decoder
+// passed over in a picture it did decode (a damaged side chunk) goes to `warning`.
+SurfacePtr decodePicture(const std::string& fullPath, std::string& error, std::string* warning = nullptr);
+// The same with the file's header already read.
+SurfacePtr decodePicture(const std::string& fullPath, const ImageHeader& header, std::string& error,
+                         std::string* warning = nullptr);
 
 // Decodes the given rectangles of an image sheet on a worker thread, row by row, never holding
 // the whole sheet: each rectangle's pixels are handed over as soon as its last row is read, so
@@ -42,6 +47,8 @@ class SheetDecoder {
   // Decoding has ended (every piece handed over, or the file failed).
   bool ended();
   std::string error();
+  // What the decoder passed over in a sheet it did decode; empty when nothing.
+  std::string warning();
 
  private:
   void run();
@@ -56,7 +63,7 @@ class SheetDecoder {
   bool ended_ = false;
   bool stop_ = false;
   int ahead_ = 0, held_ = 0, waited_ = -1;
-  std::string error_;
+  std::string error_, warning_;
   std::thread worker_;
 };
 

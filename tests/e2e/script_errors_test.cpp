@@ -42,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"AdvanceLargestNumber", "advance 9223372036854775807"},
                       BadLine{"AdvanceBeyondAnyNumber", "advance 99999999999999999999"},
                       BadLine{"TapOneCoordinate", "tap 10"}, BadLine{"TapNotANumber", "tap x 10"},
-                      BadLine{"TapInfinite", "tap inf 10"}, BadLine{"TouchBadPhase", "touch pressed 10 10"},
+                      BadLine{"TapInfinite", "tap inf 10"}, BadLine{"TapHexadecimal", "tap 0x10 0x1p3"},
+                      BadLine{"TapPlusSign", "tap +3 5"}, BadLine{"TouchBadPhase", "touch pressed 10 10"},
                       BadLine{"QueryWithArgument", "scene now"}, BadLine{"AlertWithNoneOpen", "alert 1"},
                       BadLine{"AlertZero", "alert 0"}, BadLine{"TwitterBadOutcome", "twitter maybe"},
                       BadLine{"FacebookBadPhase", "facebook logout"}, BadLine{"RandomEmpty", "random"},
@@ -102,16 +103,24 @@ TEST(ScriptTest, TheHelpNamesEveryCommandAsTheRunnerDoes) {
     EXPECT_NE(text.find(query), std::string::npos) << query;
 }
 
-// A huge or hostile word is quoted cut and escaped: the error stays one short line.
+// A huge or hostile word is quoted cut and escaped: the error stays one short line. A line longer
+// than a script takes (64 KiB) is refused as such, however long it goes on.
 TEST(ScriptTest, AnUnknownWordIsQuotedCutAndEscaped) {
   TempDir dir;
-  const ScriptRun huge = runScript(std::string(10 << 20, 'w') + "\nquit\n", {"iphone", dir.str(), {}});
+  const ScriptRun huge = runScript(std::string(60000, 'w') + "\nquit\n", {"iphone", dir.str(), {}});
   EXPECT_EQ(huge.status, 2);
   const auto at = huge.log.find("script:1: unknown command: www");
   ASSERT_NE(at, std::string::npos) << huge.log.substr(0, 300);
   const std::string line = huge.log.substr(at, huge.log.find('\n', at) - at);
   EXPECT_LT(line.size(), 200u);
-  EXPECT_NE(line.find("(10485760 bytes)"), std::string::npos) << line;
+  EXPECT_NE(line.find("(60000 bytes)"), std::string::npos) << line;
+
+  // What /dev/zero gives, but with an end.
+  const ScriptRun endless = runScript("scene\n" + std::string(10 << 20, '\0'), {"iphone", dir.str(), {}});
+  EXPECT_EQ(endless.status, 2);
+  EXPECT_NE(endless.log.find("script:2: line longer than 65536 bytes\n"), std::string::npos)
+      << endless.log.substr(0, 300);
+  EXPECT_EQ(endless.lines.size(), 1u);
 
   // Terminal controls that would clear the screen and back over the line.
   const ScriptRun hostile = runScript("jump\x1b[2J\b\bforged\n", {"iphone", dir.str(), {}});

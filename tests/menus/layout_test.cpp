@@ -10,6 +10,8 @@ namespace {
 using testing::MenuRun;
 using testing::TempDir;
 
+// The layout is judged with the build's own pictures (buttons are drawn at their own size): every
+// picture on screen must have been found.
 void expectInside(MenuRun& m, const platform::DisplayRef& obj, const std::string& what) {
   ASSERT_NE(obj, nullptr) << what;
   const auto b = obj->contentBounds();
@@ -25,8 +27,6 @@ bool overlap(const platform::Bounds& a, const platform::Bounds& b) {
   return a.xMin < b.xMax && b.xMin < a.xMax && a.yMin < b.yMax && b.yMin < a.yMax;
 }
 
-// The layout is judged on the generated pictures (buttons are drawn at their own size): each
-// screen first checks that none of its pictures is missing.
 TEST(MenuLayout, EverythingTouchableLiesInsideTheContentArea) {
   for (const auto& s : testing::fiveDevices()) {
     SCOPED_TRACE(s.model + " " + std::to_string(s.pixelWidth) + "x" + std::to_string(s.pixelHeight));
@@ -53,7 +53,7 @@ TEST(MenuLayout, EverythingTouchableLiesInsideTheContentArea) {
     expectInside(m, m.h().first(m.h().findByText("Sound:")), "label");
     // The ad button at the top of its pulse.
     m.h().advance(500);
-    auto ad = m.buttonWithImage(kAdButtonImage);
+    auto ad = m.buttonWithImage(kAdButton.path);
     ASSERT_NE(ad, nullptr);
     EXPECT_NEAR(ad->xScale, 1.2, 0.01);
     expectInside(m, ad, "ad button");

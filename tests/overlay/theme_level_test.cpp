@@ -16,14 +16,15 @@ using Row = std::array<int, 6>;  // x, y, width, height, source x, source y
 Row rowOf(const platform::SheetFrame& f) { return {f.x, f.y, f.width, f.height, f.sourceX, f.sourceY}; }
 
 struct ModuleFacts {
-  const ThemeSheetModule& (*module)();
+  const ThemeSheetModule* module;
   const char* image;
   int sheetW, sheetH, sourceW, sourceH, baseLine;
+  int fileW, fileH;  // the pixels the file ships with
 };
 
 std::vector<ModuleFacts> modules() {
-  return {{&ThemeLevel, "Theme/iPad/ThemeLevel.png", 4096, 8192, 768, 882, 867},
-          {&ThemeLevel_iPhone, "Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, 320, 368, 362}};
+  return {{&ThemeLevel(), "Theme/iPad/ThemeLevel.png", 4096, 8192, 768, 882, 867, 2048, 4096},
+          {&ThemeLevel_iPhone(), "Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, 320, 368, 362, 2048, 2048}};
 }
 
 TEST(ThemeSheets, GivenRowsExactly) {
@@ -46,11 +47,12 @@ TEST(ThemeSheets, GivenRowsExactly) {
 TEST(ThemeSheets, SheetSizesFramesAndSourceBox) {
   for (const auto& m : modules()) {
     SCOPED_TRACE(m.image);
-    EXPECT_EQ(&m.module(), &m.module()) << "the same table at every call";
-    const auto& sheet = m.module().getSheet();
-    EXPECT_EQ(m.module().imagePath, m.image);
+    const auto& sheet = m.module->getSheet();
+    EXPECT_EQ(m.module->imagePath, m.image);
     EXPECT_EQ(sheet.sheetContentWidth, m.sheetW);
     EXPECT_EQ(sheet.sheetContentHeight, m.sheetH);
+    EXPECT_EQ(m.module->fileWidth, m.fileW);
+    EXPECT_EQ(m.module->fileHeight, m.fileH);
     ASSERT_EQ(sheet.frames.size(), 44u);
     for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
       const auto& f = sheet.frames[i];
@@ -75,7 +77,7 @@ TEST(ThemeSheets, SheetSizesFramesAndSourceBox) {
 TEST(ThemeSheets, ReusedRectanglesAndFortyDistinctPictures) {
   for (const auto& m : modules()) {
     SCOPED_TRACE(m.image);
-    const auto& fr = m.module().getSheet().frames;
+    const auto& fr = m.module->getSheet().frames;
     auto r = [&](int n) { return rowOf(fr.at(n - 1)); };
     EXPECT_EQ(r(6), r(3));
     EXPECT_EQ(r(43), r(40));
@@ -135,15 +137,15 @@ TEST(ThemeSheets, FrameNamesAndLookup) {
                               39, 30, 31, 40, 41, 44, 45, 46, 47, 51, 55, 48, 56, 52};
   for (const auto& m : modules()) {
     SCOPED_TRACE(m.image);
-    EXPECT_EQ(m.module().frameIndex.size(), 44u);
+    EXPECT_EQ(m.module->frameIndex.size(), 44u);
     for (std::size_t i = 0; i < k.size(); ++i)
-      EXPECT_EQ(m.module().getFrameIndex("full-game-success-animation-without-bg" + std::to_string(k[i]) + " copy"),
+      EXPECT_EQ(m.module->getFrameIndex("full-game-success-animation-without-bg" + std::to_string(k[i]) + " copy"),
                 static_cast<int>(i) + 1);
-    EXPECT_EQ(m.module().getFrameIndex("full-game-success-animation-without-bg7 copy"), 1);
-    EXPECT_EQ(m.module().getFrameIndex("full-game-success-animation-without-bg52 copy"), 44);
-    EXPECT_EQ(m.module().getFrameIndex("full-game-success-animation-without-bg53 copy"), std::nullopt);
-    EXPECT_EQ(m.module().getFrameIndex("full-game-success-animation-without-bg7"), std::nullopt);
-    EXPECT_EQ(m.module().getFrameIndex(""), std::nullopt);
+    EXPECT_EQ(m.module->getFrameIndex("full-game-success-animation-without-bg7 copy"), 1);
+    EXPECT_EQ(m.module->getFrameIndex("full-game-success-animation-without-bg52 copy"), 44);
+    EXPECT_EQ(m.module->getFrameIndex("full-game-success-animation-without-bg53 copy"), std::nullopt);
+    EXPECT_EQ(m.module->getFrameIndex("full-game-success-animation-without-bg7"), std::nullopt);
+    EXPECT_EQ(m.module->getFrameIndex(""), std::nullopt);
   }
 }
 
