@@ -11,12 +11,12 @@ namespace platform::json {
 
 using Value = nlohmann::ordered_json;
 
-// nlohmann would print 3.0 for a whole double and every bit of float noise
-// (0.30000000000000004); the output has always been rounded to four decimals, whole values
-// written as integers, no "-0", and null for what is not finite. So a whole value goes in as an
-// integer and any other rounded: nlohmann prints each rounded value below 65536 (far beyond the
-// game's coordinates) by its four decimals; above that its shortest-form search may, rarely, give
-// a longer exact form (129305.99280000001 for 129305.9928).
+// nlohmann's own form would print 3.0 for a whole double and every bit of float noise
+// (0.30000000000000004). Scripts read four decimals at most, whole values as integers, no "-0",
+// and null for what is not finite; so a whole value goes in as an integer and any other rounded.
+// nlohmann prints each rounded value below 65536 (far beyond the game's coordinates) by its four
+// decimals; above that its shortest-form search may, rarely, give a longer exact form
+// (129305.99280000001 for 129305.9928).
 inline Value number(double d) {
   if (!std::isfinite(d)) return nullptr;
   const double r = std::round(d * 10000) / 10000;
