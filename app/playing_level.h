@@ -1,7 +1,8 @@
-// What the level on the board shares with the overlay over it: its countdown, its pending pair and its success picture.
+// What the level on the board shares with the overlay over it and with the levels after it.
 #pragma once
 
 #include <memory>
+#include <string>
 #include <utility>
 
 #include "platform/display.h"
@@ -10,10 +11,11 @@
 namespace zumbelo {
 
 // The level publishes its countdown `Timer2` when it starts it (and pauses it itself), the
-// resolution delay of each pair it turns, and a fifth level its full-screen `backgroundSuccess`
-// when it lays it; the overlay can only resume and cancel that countdown, drop that delay and
-// remove that picture. All stay published after the level's exit (the exit does not cancel the
-// countdown) until the next level publishes its own.
+// resolution delay of each pair it turns, the scene that comes after it, and a fifth level its
+// full-screen `backgroundSuccess` when it lays it; the overlay can only resume and cancel that
+// countdown, drop that delay, go to that scene and remove that picture. All stay published
+// after the level's exit (the exit does not cancel the countdown) until the next level
+// publishes its own.
 class PlayingLevel {
  public:
   // The level's side. At most one delay is ever pending: the touch that starts one locks the
@@ -21,6 +23,11 @@ class PlayingLevel {
   void publishCountdown(platform::TimerRef timer) { Timer2_ = std::move(timer); }
   void publishResolutionDelay(platform::TimerRef timer) { resolutionDelay_ = std::move(timer); }
   void publishSuccessPicture(std::shared_ptr<platform::Image> picture) { backgroundSuccess_ = std::move(picture); }
+  void publishSceneAfter(std::string scene) { sceneAfter_ = std::move(scene); }
+  // The channel the success music plays on. Kept from level to level, since every level's exit
+  // stops the last one started, won there or before; 0 until the run's first win.
+  void publishSuccessMusic(int channel) { levelSuccessPlay_ = channel; }
+  int levelSuccessPlay() const { return levelSuccessPlay_; }
 
   // The overlay's side; each does nothing when nothing is published.
   void resumeCountdown() const { platform::Timers::resume(Timer2_); }
@@ -32,6 +39,9 @@ class PlayingLevel {
     cancelCountdown();
     platform::Timers::cancel(resolutionDelay_);
   }
+  // Where the win panel's next button leads, as the level says: empty when nothing comes after
+  // it, so the overlay never has to work the next level out of a scene name.
+  const std::string& sceneAfter() const { return sceneAfter_; }
   void removeSuccessPicture() {
     if (backgroundSuccess_) backgroundSuccess_->removeSelf();
     backgroundSuccess_.reset();
@@ -44,6 +54,8 @@ class PlayingLevel {
  private:
   platform::TimerRef Timer2_, resolutionDelay_;
   std::shared_ptr<platform::Image> backgroundSuccess_;
+  std::string sceneAfter_;
+  int levelSuccessPlay_ = 0;
 };
 
 }  // namespace zumbelo

@@ -6,7 +6,8 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev
-  libsqlite3-dev libfontconfig-dev libexpat1-dev libcairo2-dev libmp3lame-dev libpng-dev
+  libsqlite3-dev libfontconfig-dev libexpat1-dev libcairo2-dev libmp3lame-dev libpng-dev zlib1g-dev
+  nlohmann-json3-dev
   fonts-league-spartan fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   # clang 14 with its sanitizer and fuzzer runtimes, and llvm-symbolizer for their reports;

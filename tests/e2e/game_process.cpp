@@ -223,57 +223,55 @@ ScriptRun runScript(const std::string& script, const LaunchOptions& opts) {
   return run;
 }
 
-std::vector<Json> objects(const Json& dump) { return dump["objects"].array(); }
+std::vector<Json> objects(const Json& dump) { return dump.at("objects").get<std::vector<Json>>(); }
 
 std::vector<Json> byPath(const Json& dump, const std::string& path) {
   std::vector<Json> v;
-  for (const Json& o : dump["objects"].array())
-    if (o["path"].strOr() == path) v.push_back(o);
+  for (const Json& o : dump.at("objects"))
+    if (o.at("path") == path) v.push_back(o);
   return v;
 }
 
 std::vector<Json> byText(const Json& dump, const std::string& text) {
   std::vector<Json> v;
-  for (const Json& o : dump["objects"].array())
-    if (o["text"].isString() && o["text"].str() == text) v.push_back(o);
+  for (const Json& o : dump.at("objects"))
+    if (o.at("text") == text) v.push_back(o);
   return v;
 }
 
 std::vector<Json> byField(const Json& dump, const std::string& field, const std::string& value) {
   std::vector<Json> v;
-  for (const Json& o : dump["objects"].array())
-    if (!fieldOf(o, field).isNull() && fieldText(o, field) == value) v.push_back(o);
+  for (const Json& o : dump.at("objects"))
+    if (!fieldOf(o, field).is_null() && fieldText(o, field) == value) v.push_back(o);
   return v;
 }
 
 std::vector<Json> byKind(const Json& dump, const std::string& kind, const std::string& in) {
   std::vector<Json> v;
-  for (const Json& o : dump["objects"].array())
-    if (o["kind"].str() == kind && (in.empty() || o["in"].str() == in)) v.push_back(o);
+  for (const Json& o : dump.at("objects"))
+    if (o.at("kind") == kind && (in.empty() || o.at("in") == in)) v.push_back(o);
   return v;
 }
 
+std::string pathOf(const Json& object) {
+  const Json& path = object.at("path");
+  return path.is_null() ? std::string() : path.get<std::string>();
+}
+
 Json fieldOf(const Json& object, const std::string& field) {
-  const Json& f = object["fields"];
-  if (f.isNull() || !f.has(field)) return Json();
-  return f[field];
+  const Json& f = object.at("fields");
+  if (f.is_null() || !f.contains(field)) return Json();
+  return f.at(field);
 }
 
 std::string fieldText(const Json& object, const std::string& field) {
   const Json f = fieldOf(object, field);
-  switch (f.type()) {
-    case Json::Type::String:
-      return f.str();
-    case Json::Type::Number:
-      return formatNumber(f.number());
-    case Json::Type::Bool:
-      return f.boolean() ? "true" : "false";
-    default:
-      return f.dump();
-  }
+  if (f.is_string()) return f.get<std::string>();
+  if (f.is_number()) return formatNumber(f.get<double>());
+  return f.dump();  // true, false, null
 }
 
-bool shown(const Json& object) { return object["shown"].boolean(); }
+bool shown(const Json& object) { return object.at("shown").get<bool>(); }
 
 std::string brief(const Json& object) {
   std::string s = object.dump();

@@ -30,7 +30,7 @@ TEST_P(ScriptErrorTest, ExitsNonZeroNamingTheLine) {
   EXPECT_NE(run.log.find("script:5:"), std::string::npos) << run.log;
   ASSERT_EQ(run.lines.size(), 1u) << "only the query before the bad line is answered";
   const Json first = Json::parse(run.lines[0]);
-  EXPECT_TRUE(first.has("current"));
+  EXPECT_TRUE(first.contains("current"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -62,16 +62,16 @@ TEST(ScriptTest, TheLongestStepAndACancelledTouchRun) {
   game.advance(kSplashMs);
   tapSceneButton(game, "Theme1");
   const Json select = game.dump();
-  const double before = select["time"].number();
+  const double before = select.at("time").get<double>();
   game.advance(86400000);
-  EXPECT_EQ(game.dump()["time"].number(), before + 86400000);
+  EXPECT_EQ(game.dump().at("time").get<double>(), before + 86400000);
   // A touch cancelled on the back button presses nothing.
   const Json back = only(byPath(select, "Theme/iPhone/back-btn.png"), "the back button");
-  const std::string at = std::to_string(back["x"].number()) + " " + std::to_string(back["y"].number());
+  const std::string at = std::to_string(back.at("x").get<double>()) + " " + std::to_string(back.at("y").get<double>());
   game.send("touch began " + at);
   game.send("touch cancelled " + at);
   game.advance(kSceneChangeMs);
-  EXPECT_EQ(game.scene()["current"].strOr(), "Theme1");
+  EXPECT_EQ(game.scene().at("current"), "Theme1");
   EXPECT_EQ(game.finish(), 0) << game.log();
 
   const ScriptRun usage = runScript("advance 86400001\n", {"iphone", dir.str(), {}});
@@ -161,25 +161,25 @@ TEST(ScriptTest, AGoodScriptFromAFileExitsZeroAndAnswersEachQueryOnce) {
   ASSERT_EQ(run.lines.size(), 5u);
   const Json s0 = Json::parse(run.lines[0]);
   const Json s1 = Json::parse(run.lines[1]);
-  EXPECT_TRUE(s0["current"].isNull());
-  EXPECT_EQ(s1["current"].strOr(), "menu");
+  EXPECT_TRUE(s0.at("current").is_null());
+  EXPECT_EQ(s1.at("current"), "menu");
   const Json audio = Json::parse(run.lines[2]);
-  EXPECT_TRUE(audio.has("volume"));
-  EXPECT_TRUE(audio["channels"].isArray());
-  for (const Json& ch : audio["channels"].array())
-    for (const char* k : {"channel", "path", "state", "loops"}) EXPECT_TRUE(ch.has(k)) << k;
+  EXPECT_TRUE(audio.contains("volume"));
+  EXPECT_TRUE(audio.at("channels").is_array());
+  for (const Json& ch : audio.at("channels"))
+    for (const char* k : {"channel", "path", "state", "loops"}) EXPECT_TRUE(ch.contains(k)) << k;
   const Json calls = Json::parse(run.lines[3]);
-  for (const Json& c : calls["calls"].array())
-    for (const char* k : {"service", "call", "args"}) EXPECT_TRUE(c.has(k)) << k;
+  for (const Json& c : calls.at("calls"))
+    for (const char* k : {"service", "call", "args"}) EXPECT_TRUE(c.contains(k)) << k;
   const Json dump = Json::parse(run.lines[4]);
-  EXPECT_EQ(dump["time"].number(), 3000);
-  ASSERT_FALSE(dump["objects"].array().empty());
+  EXPECT_EQ(dump.at("time").get<double>(), 3000);
+  ASSERT_FALSE(dump.at("objects").empty());
   const char* keys[] = {"id",    "kind",      "path",   "text",  "font",   "size",   "x",
                         "y",     "width",     "height", "alpha", "xScale", "yScale", "isVisible",
                         "shown", "touchable", "fill",   "frame", "in",     "fields"};
-  for (const Json& obj : dump["objects"].array()) {
-    ASSERT_EQ(obj.keys().size(), std::size(keys)) << brief(obj);
-    for (const char* k : keys) EXPECT_TRUE(obj.has(k)) << k << " in " << brief(obj);
+  for (const Json& obj : dump.at("objects")) {
+    ASSERT_EQ(obj.size(), std::size(keys)) << brief(obj);
+    for (const char* k : keys) EXPECT_TRUE(obj.contains(k)) << k << " in " << brief(obj);
   }
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <sstream>
 
+#include "platform/headless/json.h"
 #include "platform/headless/script.h"
 #include "platform_fixture.h"
 
@@ -98,6 +99,23 @@ TEST(Harness, DumpJsonKeysAndValues) {
   const std::string group = "{\"id\":" + std::to_string(g->id()) + ",\"kind\":\"group\"";
   EXPECT_LT(dump.find(group), dump.find(rect));
   EXPECT_EQ(dump.substr(dump.size() - 3), "}]}");
+}
+
+// Scripts compare these texts: four decimals at most, whole values without ".0", no "-0",
+// null for what is not finite, and control characters escaped.
+TEST(Harness, JsonNumbersAndStringsAsScriptsReadThem) {
+  const struct {
+    double value;
+    const char* text;
+  } numbers[] = {
+      {215.04, "215.04"},   {296.96, "296.96"}, {0.1 + 0.2, "0.3"},     {2.0 / 3, "0.6667"},
+      {1e-7, "0"},          {-1e-7, "0"},       {-0.0, "0"},            {3.0, "3"},
+      {-2.5, "-2.5"},       {0.00005, "0.0001"}, {65535.9999, "65535.9999"}, {86400000, "86400000"},
+      {1e15, "1000000000000000"}, {std::nan(""), "null"}, {HUGE_VAL, "null"}, {-HUGE_VAL, "null"},
+  };
+  for (const auto& n : numbers) EXPECT_EQ(json::text(json::number(n.value)), n.text) << n.value;
+  EXPECT_EQ(json::text(json::Value{{"a", "q\"b\\s/\n\t\x01\x7f"}, {"b", json::stringOrNull("")}}),
+            "{\"a\":\"q\\\"b\\\\s/\\n\\t\\u0001\x7f\",\"b\":null}");
 }
 
 TEST(Harness, TouchableMeansATouchAtTheCentreCouldReachItsHandler) {
