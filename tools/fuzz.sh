@@ -23,6 +23,8 @@ CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo 
 cmake --build build-fuzz -j"$jobs" --target "${targets[@]}" >> "$log" 2>&1 || { tail -50 "$log"; exit 1; }
 
 pids=()
+# Stopped early (^C), the script stops the targets too.
+trap 'kill "${pids[@]}" 2>/dev/null; exit 130' INT TERM
 for t in "${targets[@]}"; do
   corpus=build-fuzz/tests/stress/corpus/${seeds[$t]}
   mkdir -p "$corpus"

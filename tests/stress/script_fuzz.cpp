@@ -25,6 +25,8 @@
 #include <sstream>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/headless/harness.h"
 #include "platform/headless/script.h"
 #include "tests/common/temp_dir.h"
@@ -91,7 +93,8 @@ void checkError(const std::string& script, const std::string& err) {
 void checkAnswers(const std::string& out) {
   std::istringstream lines(out);
   for (std::string l; std::getline(lines, l);)
-    if (l.size() < 2 || l.front() != '{' || l.back() != '}') broken("an answer is not one JSON object", l.substr(0, 400));
+    if (!nlohmann::json::parse(l, nullptr, /*allow_exceptions=*/false).is_object())
+      broken("an answer is not one JSON object", l.substr(0, 400));
 }
 
 }  // namespace
