@@ -1,6 +1,8 @@
 // Advertising set-up: identifiers come from configuration by platform, and are never logged.
 #include "app/ad_services.h"
 
+#include "app/ad_art.h"
+
 namespace zumbelo::ads {
 
 namespace {
@@ -16,8 +18,8 @@ std::string key(const Game& game, const std::string& service, const std::string&
 
 void initPlacement(Game& game, platform::ServiceListener listener) {
   game.rt.services.placement().init(game.secret(key(game, "placementAds", "token")),
-                                    game.secret(key(game, "placementAds", "secret")), "closeButton.png",
-                                    "closeButtonTouched.png", std::move(listener));
+                                    game.secret(key(game, "placementAds", "secret")), kCloseButton.path,
+                                    kCloseButtonTouched.path, std::move(listener));
 }
 
 void initVideo(Game& game) {

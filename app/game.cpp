@@ -19,10 +19,9 @@ Settings& Game::settings() {
   return *settings_;
 }
 
-void Game::setDeviceGlobals() {
+bool Game::isTall() const {
   const auto& s = rt.display.screen();
-  isTall = computeIsTall(s.model, s.pixelHeight);
-  targetDevice = s.model;
+  return computeIsTall(s.model, s.pixelHeight);
 }
 
 void Game::setHalfContentSize() {

@@ -27,11 +27,11 @@ class Game {
   // The settings store, opened on its first use from anywhere.
   Settings& settings();
 
-  // Device globals, set at start-up and again by every screen that is loaded.
-  std::string targetDevice;
-  bool isTall = false;
+  // The device globals: the model, and whether the device is a tall iPhone. The screen never
+  // changes in a run, so they are worked out from it when asked, never kept as copies.
+  const std::string& targetDevice() const { return rt.display.screen().model; }
+  bool isTall() const;
   double W_ = 0, H_ = 0;  // half the content width and height
-  void setDeviceGlobals();  // isTall and targetDevice by the start-up rule
   void setHalfContentSize();  // W_ and H_
   DeviceClass deviceClass() const;
   Layout layout() const { return layoutOf(deviceClass()); }
@@ -39,11 +39,8 @@ class Game {
   double contentWidth() const { return rt.display.contentWidth(); }
   double contentHeight() const { return rt.display.contentHeight(); }
 
-  // What the level on the board shares with the overlay over it.
+  // What the level on the board shares with the overlay over it and with the levels after it.
   PlayingLevel playingLevel;
-  // The success music's channel, kept across levels: every level's exit stops the last one
-  // played. 0 until the first win.
-  int levelSuccessPlay = 0;
 
   // A configuration value by key, with its key kept beside it so it is never logged.
   platform::Secret secret(const std::string& key) const;

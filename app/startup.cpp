@@ -12,27 +12,11 @@ void configureContentArea(platform::Runtime& rt) {
   rt.display.configure(screen, contentAreaFor(classifyDevice(screen.model, screen.pixelWidth, screen.pixelHeight)));
 }
 
-SplashImage splashFor(DeviceClass c) {
-  switch (c) {
-    case DeviceClass::IPad: return {"Default-Portrait.jpg", 768, 1024};
-    case DeviceClass::TallIPhone: return {"Default-568h@2x.jpg", 320, 568};
-    case DeviceClass::IPhone: return {"Default.jpg", 320, 480};
-    case DeviceClass::TallScreen: return {"Default-xhdpi.jpg", 800, 1280};
-    case DeviceClass::Other: return {"Default-568h@2x.jpg", 640, 1136};  // larger than its content area
-  }
-  return {"Default.jpg", 320, 480};
-}
-
-std::vector<std::string> startupAssetPaths() {
-  return {"Default-Portrait.jpg", "Default-568h@2x.jpg", "Default.jpg", "Default-xhdpi.jpg"};
-}
-
 void runStartup(Game& game) {
   platform::Runtime& rt = game.rt;
   rt.display.setStatusBarHidden(true);
 
-  game.setDeviceGlobals();
-  game.log("targetDevice\t" + platform::printable(game.targetDevice));
+  game.log("targetDevice\t" + platform::printable(game.targetDevice()));
   game.setHalfContentSize();
 
   const platform::ScreenInfo& s = rt.display.screen();
@@ -43,7 +27,7 @@ void runStartup(Game& game) {
   game.log(ratio.str());
 
   // On the stage, not in a scene: nothing of the splash belongs to the menu.
-  const SplashImage splash = splashFor(game.deviceClass());
+  const ImageAtSize& splash = splashFor(game.deviceClass());
   auto image = rt.display.newImage(splash.path, splash.width, splash.height);
   image->x = game.W_;
   image->y = game.H_;

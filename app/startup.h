@@ -2,10 +2,9 @@
 #pragma once
 
 #include <cstdint>
-#include <string>
-#include <vector>
 
 #include "app/game.h"
+#include "app/startup_art.h"
 
 namespace zumbelo {
 
@@ -13,16 +12,9 @@ namespace zumbelo {
 // launch, before anything is drawn.
 void configureContentArea(platform::Runtime& rt);
 
-struct SplashImage {
-  const char* path;
-  double width, height;
-};
-SplashImage splashFor(DeviceClass c);
-std::vector<std::string> startupAssetPaths();
-
 inline constexpr std::int64_t kSplashMs = 3000;
 
-// Status bar, device globals, log lines, splash on the stage, low-memory listener, and after
+// Status bar, the half content size, log lines, splash on the stage, low-memory listener, and after
 // 3000 ms the menu with no transition.
 void runStartup(Game& game);
 

@@ -1,4 +1,4 @@
-// The asset list: screens and overlay art written here, level art taken from the level definitions.
+// The asset list, read from the tables the screens draw and play from and from the level definitions.
 #include "assets/catalog.h"
 
 #include <algorithm>
@@ -6,53 +6,73 @@
 #include <map>
 #include <stdexcept>
 
-#include "engine/sea_levels.h"
-#include "levels/flower/flower_levels.h"
-#include "levels/robot/robot_levels.h"
-#include "levels/space/space_levels.h"
-#include "levels/toy/toy_levels.h"
+#include "app/ad_art.h"
+#include "app/startup_art.h"
+#include "engine/level_art.h"
+#include "levels/levels.h"
+#include "menus/level_select_art.h"
+#include "menus/menu_art.h"
+#include "overlay/overlay_art.h"
+#include "overlay/theme_level.h"
 
 namespace zumbelo::assets {
 
 namespace {
 
-// The pause button sits at (content width / 1.1, content height / 13.5). Its width is
-// bound by the first cover of Robot level 5 (slot 1 at width / 1.22, height / 6.6, 106 x 169
-// or 44 x 72), which leaves about 31 units (large) or 13 units (small) to its right edge;
-// the buttons are therefore tall narrow pills.
-const OwnSizes kLarge{
-    {300, 210},  // theme buttons: two across 768, three rows in 1024 with the sound switch above
-    {150, 76},   // back button, top-left corner
-    {220, 220},  // level buttons: the 240 x 235 lock covers one
-    {30, 64},    // pause button
-    {90, 90},    // Facebook, above the panel
-    {90, 90},    // Twitter
-    {200, 80},   // more games, under or in the lower part of the 644 x 431 panel
-};
-const OwnSizes kSmall{
-    {130, 91},   // theme buttons: two across 320, three rows in 480
-    {70, 36},    // back button
-    {92, 92},    // level buttons under the 99 x 99 lock
-    {12, 28},    // pause button
-    {40, 40},    // Facebook
-    {40, 40},    // Twitter
-    {90, 36},    // more games, by the 269 x 180 panel
+// What the generator makes of a file, besides its pixels.
+struct Look {
+  Art art = Art::Sound;
+  bool large = true;
+  int variant = 0;
+  bool pressed = false;
+  std::optional<ThemeId> theme = std::nullopt;
 };
 
-AssetEntry image(std::string path, int w, int h, Art art, Theme theme = Theme::None, int variant = 0,
-                 bool pressed = false, bool isLarge = true, std::string note = {}) {
-  AssetEntry e;
-  e.path = std::move(path);
-  e.width = w;
-  e.height = h;
-  e.art = art;
-  e.theme = theme;
-  e.variant = variant;
-  e.pressed = pressed;
-  e.large = isLarge;
-  e.note = std::move(note);
-  return e;
+// Sizes come in content units; a file has whole pixels.
+int whole(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
+
+AssetEntry picture(const std::string& path, double width, double height, const Look& look) {
+  return {path, whole(width), whole(height), look.art, look.theme, look.variant, look.pressed, look.large};
 }
+
+// A file drawn at its own pixels (or a picture drawn at its own size, whose pixels these are).
+AssetEntry picture(const ImageAtSize& file, const Look& look) {
+  return picture(file.path, file.width, file.height, look);
+}
+
+// A file drawn at another size than its pixels: the file's pixels count.
+AssetEntry picture(const DrawnImage& image, const Look& look) {
+  return picture(image.drawn.path, image.fileWidth, image.fileHeight, look);
+}
+
+std::string sizeText(const AssetEntry& e) { return std::to_string(e.width) + " x " + std::to_string(e.height); }
+
+// The list being made: each file once. Where two tables name one file (two device classes
+// sharing a background, one layout drawing the other's picture), the first one's look stands
+// and both must give the file the same pixels.
+class Entries {
+ public:
+  void add(AssetEntry e) {
+    const auto [at, fresh] = index_.emplace(e.path, list_.size());
+    if (fresh) {
+      list_.push_back(std::move(e));
+      return;
+    }
+    const AssetEntry& first = list_[at->second];
+    if (first.width != e.width || first.height != e.height)
+      throw std::logic_error(e.path + " is named at " + sizeText(first) + " and at " + sizeText(e));
+  }
+  std::vector<AssetEntry> take() { return std::move(list_); }
+
+ private:
+  std::vector<AssetEntry> list_;
+  std::map<std::string, std::size_t> index_;
+};
+
+// Tables by device class: the iPad and the tall screen draw the large layout.
+bool largeRow(int row) { return row == RowIPad || row == RowTallScreen; }
+
+constexpr Layout kLayouts[] = {Layout::Large, Layout::Small};
 
 // "star-3.png" -> 3, "box2_ipad.png" -> 2, "flower_centre.png" -> 1.
 int coverNumber(const std::string& name) {
@@ -61,48 +81,9 @@ int coverNumber(const std::string& name) {
   return 1;
 }
 
-void sortByPath(std::vector<AssetEntry>& v) {
-  std::sort(v.begin(), v.end(), [](const AssetEntry& a, const AssetEntry& b) { return a.path < b.path; });
-}
-
-int whole(double v) { return static_cast<int>(std::ceil(v - 1e-9)); }
-
-}  // namespace
-
-const OwnSizes& largeOwnSizes() { return kLarge; }
-const OwnSizes& smallOwnSizes() { return kSmall; }
-
-const char* themeFolder(Theme theme) {
-  switch (theme) {
-    case Theme::Sea: return "Sea";
-    case Theme::Space: return "Space";
-    case Theme::Robot: return "Robot";
-    case Theme::Toy: return "Toy";
-    case Theme::Flower: return "Flower";
-    case Theme::None: break;
-  }
-  return "";
-}
-
-std::vector<Theme> allThemes() { return {Theme::Sea, Theme::Space, Theme::Robot, Theme::Toy, Theme::Flower}; }
-
-const std::vector<LevelDefinition>& levelDefinitions(Theme theme) {
-  switch (theme) {
-    case Theme::Sea: return seaLevels();
-    case Theme::Space: return spaceLevels();
-    case Theme::Robot: return robotLevels();
-    case Theme::Toy: return toyLevels();
-    case Theme::Flower: return flowerLevels();
-    case Theme::None: break;
-  }
-  throw std::invalid_argument("no theme");
-}
-
-namespace {
-
 // Every background row, every deck entry at its card size, every cover file at the largest
 // size any slot draws it: the level definitions are the one list of a theme's level art.
-std::vector<AssetEntry> levelArt(Theme theme) {
+std::vector<AssetEntry> levelArt(ThemeId theme) {
   std::map<std::string, AssetEntry> byPath;
   auto grow = [&](const AssetEntry& e) {
     auto [it, inserted] = byPath.emplace(e.path, e);
@@ -111,156 +92,106 @@ std::vector<AssetEntry> levelArt(Theme theme) {
       it->second.height = std::max(it->second.height, e.height);
     }
   };
-  for (const LevelDefinition& def : levelDefinitions(theme)) {
+  for (const LevelDefinition& def : themeLevels(theme)) {
     for (int row = 0; row < 5; ++row) {
       const ImageAtSize& b = def.backgrounds[static_cast<std::size_t>(row)];
       if (b.path.empty()) continue;
-      grow(image(b.path, whole(b.width), whole(b.height), Art::ThemeBackground, theme, 0, false,
-                 row == RowIPad || row == RowTallScreen, "level background, drawn at this size"));
+      grow(picture(b, {.art = Art::ThemeBackground, .large = largeRow(row), .theme = theme}));
     }
     for (std::size_t k = 0; k < def.deckLarge.size() && k < def.cardSizes.size(); ++k) {
       const CardSize& s = def.cardSizes[k];
       const int number = static_cast<int>(k) + 1;
-      grow(image(def.deckLarge[k] + ".png", whole(s.largeWidth), whole(s.largeHeight), Art::Card, theme, number,
-                 false, true, "card face, large layout"));
+      grow(picture(def.deckLarge[k] + ".png", s.largeWidth, s.largeHeight,
+                   {.art = Art::Card, .large = true, .variant = number, .theme = theme}));
       if (k < def.deckSmall.size())
-        grow(image(def.deckSmall[k] + ".png", whole(s.smallWidth), whole(s.smallHeight), Art::Card, theme, number,
-                   false, false, "card face, small layout"));
+        grow(picture(def.deckSmall[k] + ".png", s.smallWidth, s.smallHeight,
+                     {.art = Art::Card, .large = false, .variant = number, .theme = theme}));
     }
     for (const Slot& slot : def.slots) {
-      grow(image(def.themeFolder + "/iPad/" + slot.coverLarge.path, whole(slot.coverLarge.width),
-                 whole(slot.coverLarge.height), Art::Cover, theme, coverNumber(slot.coverLarge.path), false, true,
-                 "cover, largest size any slot draws it"));
-      grow(image(def.themeFolder + "/iPhone/" + slot.coverSmall.path, whole(slot.coverSmall.width),
-                 whole(slot.coverSmall.height), Art::Cover, theme, coverNumber(slot.coverSmall.path), false, false,
-                 "cover, largest size any slot draws it"));
+      grow(picture(def.themeFolder + "/iPad/" + slot.coverLarge.path, slot.coverLarge.width, slot.coverLarge.height,
+                   {.art = Art::Cover, .large = true, .variant = coverNumber(slot.coverLarge.path), .theme = theme}));
+      grow(picture(def.themeFolder + "/iPhone/" + slot.coverSmall.path, slot.coverSmall.width,
+                   slot.coverSmall.height,
+                   {.art = Art::Cover, .large = false, .variant = coverNumber(slot.coverSmall.path), .theme = theme}));
     }
   }
   std::vector<AssetEntry> art;
   for (auto& [path, e] : byPath) art.push_back(e);
-  sortByPath(art);
   return art;
 }
 
-std::vector<AssetEntry> buildCatalog() {
-  std::vector<AssetEntry> v;
-  auto add = [&](AssetEntry e) { v.push_back(std::move(e)); };
-
-  // Screens drawn at fixed sizes. Files named "@2x" carry twice the drawn size.
-  add(image("Theme/iPad/choose-theme-screen-bg.png", 768, 1024, Art::MenuBackground));
-  add(image("Theme/iPhone/choose-theme-screen-bg@2x-568h.png", 640, 1136, Art::MenuBackground, Theme::None, 0, false,
-            false, "drawn at 320 x 568"));
-  add(image("Theme/iPhone/choose-theme-screen-bg.png", 320, 480, Art::MenuBackground, Theme::None, 0, false, false));
-  add(image("Theme/Android/choose-theme-screen-bg.jpg", 800, 1280, Art::MenuBackground));
-  add(image("Level/iPad/choose-level-screen-bg.jpg", 768, 1024, Art::LevelBackground));
-  add(image("Level/iPhone/choose-level-screen-bg@2x-568h.jpg", 640, 1136, Art::LevelBackground, Theme::None, 0,
-            false, false, "drawn at 320 x 568"));
-  add(image("Level/iPhone/choose-level-screen-bg.jpg", 320, 480, Art::LevelBackground, Theme::None, 0, false, false));
-  add(image("Level/Android/choose-level-screen-bg.jpg", 800, 1280, Art::LevelBackground));
-  add(image("Default-Portrait.jpg", 768, 1024, Art::Splash));
-  add(image("Default-568h@2x.jpg", 640, 1136, Art::Splash, Theme::None, 0, false, false,
-            "drawn at 320 x 568 (tall iPhone) and 640 x 1136 (other)"));
-  add(image("Default.jpg", 320, 480, Art::Splash, Theme::None, 0, false, false));
-  add(image("Default-xhdpi.jpg", 800, 1280, Art::Splash));
-  add(image("Default-Portrait.png", 768, 1024, Art::SuccessBackdrop, Theme::None, 0, false, true,
-            "full-screen success image of a fifth level on the iPad"));
-
-  // Menu theme buttons with their pressed looks.
-  const std::pair<Theme, const char*> themeButtons[] = {{Theme::Sea, "sea"}, {Theme::Space, "spaceship"},
-                                                         {Theme::Robot, "robot"}, {Theme::Toy, "toys"},
-                                                         {Theme::Flower, "flower"}};
-  for (int layout = 0; layout < 2; ++layout) {
-    const bool isLarge = layout == 0;
-    const OwnSizes& own = isLarge ? kLarge : kSmall;
-    const std::string dev = isLarge ? "iPad" : "iPhone";
-    for (const auto& [theme, word] : themeButtons)
-      for (int pressed = 0; pressed < 2; ++pressed)
-        add(image("Theme/" + dev + "/" + word + "-theme-btn" + (pressed ? "-over" : "") + ".png",
-                  own.themeButton.width, own.themeButton.height, Art::ThemeButton, theme, 0, pressed, isLarge,
-                  "own size"));
-    for (int pressed = 0; pressed < 2; ++pressed)
-      add(image("Theme/" + dev + "/back-btn" + (pressed ? "-over" : "") + ".png", own.backButton.width,
-                own.backButton.height, Art::BackButton, Theme::None, 0, pressed, isLarge, "own size"));
+// The start-up splash, the menu and the level-select screens, and the ad close button.
+void addMenuArt(Entries& v) {
+  for (int row = 0; row < 5; ++row) {
+    v.add(picture(kSplashImages[row], {.art = Art::Splash, .large = largeRow(row)}));
+    v.add(picture(kMenuBackgrounds[row], {.art = Art::MenuBackground, .large = largeRow(row)}));
+    v.add(picture(kLevelSelectBackgrounds[row], {.art = Art::LevelBackground, .large = largeRow(row)}));
+  }
+  for (Layout layout : kLayouts) {
+    const bool large = layout == Layout::Large;
+    for (ThemeId theme : kThemeIds)
+      for (bool pressed : {false, true})
+        v.add(picture(themeButtonImage(theme, layout, pressed),
+                      {.art = Art::ThemeButton, .large = large, .pressed = pressed, .theme = theme}));
+    const LevelSelectArt& art = levelSelectArtFor(layout);
+    v.add(picture(art.back, {.art = Art::BackButton, .large = large}));
+    v.add(picture(art.backPressed, {.art = Art::BackButton, .large = large, .pressed = true}));
     for (int k = 1; k <= 5; ++k)
-      add(image("Level/" + dev + "/level-" + std::to_string(k) + "-btn.png", own.levelButton.width,
-                own.levelButton.height, Art::LevelButton, Theme::None, k, false, isLarge, "own size"));
-    add(image("Level/" + dev + "/transparent-lock.png", isLarge ? 240 : 99, isLarge ? 235 : 99, Art::Lock,
-              Theme::None, 0, false, isLarge));
-    add(image("Theme/" + dev + "/progress-bar-black.png", isLarge ? 358 : 162, isLarge ? 48 : 22,
-              Art::ProgressFrame, Theme::None, 0, false, isLarge));
-    add(image("PauseSceneImages/" + dev + "/pause-btn.png", own.pauseButton.width, own.pauseButton.height,
-              Art::PauseButton, Theme::None, 0, false, isLarge, "own size, clear of every level's covers"));
-    add(image("PauseSceneImages/" + dev + "/buttons-bg.png", isLarge ? 644 : 269, isLarge ? 431 : 180, Art::Panel,
-              Theme::None, 0, false, isLarge));
-    for (int pressed = 0; pressed < 2; ++pressed) {
-      const std::string over = pressed ? "-over" : "";
-      add(image("PauseSceneImages/" + dev + "/facebook-btn" + over + ".png", own.facebook.width,
-                own.facebook.height, Art::Facebook, Theme::None, 0, pressed, isLarge, "own size"));
-      add(image("PauseSceneImages/" + dev + "/twitter-btn" + over + ".png", own.twitter.width, own.twitter.height,
-                Art::Twitter, Theme::None, 0, pressed, isLarge, "own size"));
-      add(image("Level/" + dev + "/more-game-btn" + over + ".png", own.moreGames.width, own.moreGames.height,
-                Art::MoreGames, Theme::None, 0, pressed, isLarge, "own size"));
+      v.add(picture(levelButtonImage(layout, k), {.art = Art::LevelButton, .large = large, .variant = k}));
+    v.add(picture(art.lock, {.art = Art::Lock, .large = large}));
+  }
+  v.add(picture(kSeaLevel4Pressed, {.art = Art::LevelButton, .large = false, .variant = 4, .pressed = true}));
+  // The ad button is the iPhone's picture, drawn at one size on every device.
+  v.add(picture(kAdButton, {.art = Art::AdDino, .large = false}));
+  v.add(picture(ads::kCloseButton, {.art = Art::CloseButton}));
+  v.add(picture(ads::kCloseButtonTouched, {.art = Art::CloseButton, .pressed = true}));
+}
+
+// The level frame and the overlay over it.
+void addLevelArt(Entries& v) {
+  for (int row = 0; row < 5; ++row)
+    v.add(picture(kCountdownFrames[row].frame, {.art = Art::ProgressFrame, .large = largeRow(row)}));
+  v.add(picture(kSuccessImage, {.art = Art::SuccessBackdrop}));
+  for (Layout layout : kLayouts) {
+    const bool large = layout == Layout::Large;
+    v.add(picture(pauseButtonFor(layout), {.art = Art::PauseButton, .large = large}));
+    const OverlayArt& o = overlayArtFor(layout);
+    v.add(picture(o.panel, {.art = Art::Panel, .large = large}));
+    const std::pair<const DrawnImage*, OverlayIconKind> icons[] = {
+        {&o.restart, IconRestart}, {&o.home, IconHome}, {&o.next, IconNext}, {&o.resume, IconResume}};
+    for (const auto& [icon, kind] : icons)
+      v.add(picture(*icon, {.art = Art::OverlayIcon, .large = large, .variant = kind}));
+    for (bool pressed : {false, true}) {
+      v.add(picture(pressed ? o.facebookPressed : o.facebook,
+                    {.art = Art::Facebook, .large = large, .pressed = pressed}));
+      v.add(picture(pressed ? o.twitterPressed : o.twitter, {.art = Art::Twitter, .large = large, .pressed = pressed}));
+      v.add(picture(pressed ? o.moreGamesPressed : o.moreGames,
+                    {.art = Art::MoreGames, .large = large, .pressed = pressed}));
     }
+    v.add(picture(o.win.sheet, {.art = Art::WinSheet, .large = large}));
+    v.add(picture(o.lose.sheet, {.art = Art::LoseSheet, .large = large}));
   }
-  // The one pressed level-button image: level 4 on the Sea screen of the other class.
-  add(image("Level/iPhone/level-4-btn-over.png", kSmall.levelButton.width, kSmall.levelButton.height,
-            Art::LevelButton, Theme::None, 4, true, false, "own size"));
+  for (const auto& [module, large] : {std::pair{&ThemeLevel(), true}, std::pair{&ThemeLevel_iPhone(), false}})
+    v.add(picture(module->imagePath, module->fileWidth, module->fileHeight,
+                  {.art = Art::ThemeCompleteSheet, .large = large}));
+}
 
-  // Overlay icons: the small layout draws the large restart image at 69 x 58.
-  const std::pair<int, const char*> icons[] = {
-      {IconRestart, "restart"}, {IconHome, "home"}, {IconNext, "next"}, {IconResume, "resume"}};
-  for (const auto& [kind, word] : icons) {
-    add(image(std::string("PauseSceneImages/iPad/") + word + "-btn.png", 163, 136, Art::OverlayIcon, Theme::None,
-              kind, false, true));
-    if (kind != IconRestart)
-      add(image(std::string("PauseSceneImages/iPhone/") + word + "-btn.png", 69, 58, Art::OverlayIcon, Theme::None,
-                kind, false, false));
-  }
+void addSounds(Entries& v) {
+  const std::pair<SoundKind, const char*> sounds[] = {
+      {MenuMusic, kMenuMusic}, {LevelMusic, kLevelMusic},       {Bubble, kTurnSound},
+      {Bell, kBellSound},      {Harp, kHarpSound},              {CorrectAnswer, kCorrectAnswerSound},
+      {SuccessMusic, kSuccessMusic}};
+  for (const auto& [kind, path] : sounds) v.add(picture(path, 0, 0, {.art = Art::Sound, .variant = kind}));
+}
 
-  // Sprite sheets.
-  add(image("Level/iPad/WinLevel.png", 1024, 2048, Art::WinSheet, Theme::None, 0, false, true));
-  add(image("Level/iPad/LoseLevel.png", 1024, 2048, Art::LoseSheet, Theme::None, 0, false, true));
-  add(image("Level/iPhone/WinLevel_iPhone.png", 512, 1024, Art::WinSheet, Theme::None, 0, false, false));
-  add(image("Level/iPhone/LoseLevel_iPhone.png", 512, 1024, Art::LoseSheet, Theme::None, 0, false, false));
-  {
-    AssetEntry e = image("Theme/iPad/ThemeLevel.png", 2048, 4096, Art::ThemeCompleteSheet, Theme::None, 0, false,
-                         true, "half of the 4096 x 8192 its frame table is written for: 32 MB decoded, not 128");
-    e.declaredWidth = 4096;
-    e.declaredHeight = 8192;
-    add(e);
-    AssetEntry s = image("Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, Art::ThemeCompleteSheet, Theme::None, 0,
-                         false, false);
-    s.declaredWidth = 2048;
-    s.declaredHeight = 2048;
-    add(s);
-  }
-
-  add(image("Theme/iPhone/dino.png", kDinoSize.width, kDinoSize.height, Art::AdDino, Theme::None, 0, false, false,
-            "drawn at 70 x 70 on every device"));
-  add(image("closeButton.png", kCloseButtonSize.width, kCloseButtonSize.height, Art::CloseButton));
-  add(image("closeButtonTouched.png", kCloseButtonSize.width, kCloseButtonSize.height, Art::CloseButton,
-            Theme::None, 0, true));
-
-  // Sounds.
-  const std::pair<int, const char*> sounds[] = {{MenuMusic, "Sound/LevelGamemusic.mp3"},
-                                                {LevelMusic, "Sound/Playground Fun.mp3"},
-                                                {Bubble, "Sound/bubble_sound.wav"},
-                                                {Bell, "Sound/Bonus Points variation [ bell ].mp3"},
-                                                {Harp, "Sound/Harp Points.mp3"},
-                                                {CorrectAnswer, "Sound/Correct Answer.mp3"},
-                                                {SuccessMusic, "Sound/New Feature Unlocked.mp3"}};
-  for (const auto& [kind, path] : sounds) {
-    AssetEntry e;
-    e.path = path;
-    e.art = Art::Sound;
-    e.variant = kind;
-    add(e);
-  }
-
-  // Level art, from the level definitions.
-  for (Theme t : allThemes())
-    for (AssetEntry& e : levelArt(t)) add(std::move(e));
-  return v;
+std::vector<AssetEntry> buildCatalog() {
+  Entries v;
+  addMenuArt(v);
+  addLevelArt(v);
+  addSounds(v);
+  for (ThemeId t : kThemeIds)
+    for (AssetEntry& e : levelArt(t)) v.add(std::move(e));
+  return v.take();
 }
 
 }  // namespace

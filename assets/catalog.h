@@ -1,14 +1,13 @@
 // The list of every picture and sound file the game can ask for, with its size and what it shows.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
-#include "engine/level_definition.h"
+#include "app/themes.h"
 
 namespace zumbelo::assets {
-
-enum class Theme { None, Sea, Space, Robot, Toy, Flower };
 
 // What the generator draws (or plays) for an entry.
 enum class Art {
@@ -30,8 +29,8 @@ enum class Art {
   Facebook,         // pressed
   Twitter,          // pressed
   MoreGames,        // pressed
-  WinSheet,         // two-frame win sprite sheet
-  LoseSheet,        // two-frame lose sprite sheet
+  WinSheet,         // two-frame win sprite sheet, laid out by the overlay's frames
+  LoseSheet,        // two-frame lose sprite sheet, laid out by the overlay's frames
   ThemeCompleteSheet,  // 44-frame celebration sheet, laid out by the shared frame table
   AdDino,           // the pulsing ad button
   CloseButton,      // ad close button: pressed
@@ -45,35 +44,16 @@ struct AssetEntry {
   std::string path;        // relative to the resource folder, exactly as the game names it
   int width = 0, height = 0;  // pixel size of the file (0 for sounds)
   Art art = Art::Sound;
-  Theme theme = Theme::None;
+  std::optional<ThemeId> theme;  // the theme whose art it is, none for the screens' own
   int variant = 0;         // card/cover/level number, icon or sound kind
   bool pressed = false;    // the "-over" / touched look
   bool large = true;       // drawn for the large layout (iPad folders) or the small one
-  // Sheets only: the size the frame table is written for; the file may be smaller.
-  int declaredWidth = 0, declaredHeight = 0;
-  std::string note;        // why this size, where the game draws it
 };
 
-// Sizes chosen for images that the game draws at their own size. They fit every
-// content area of their layout (large: 768 x 1024 and 800 x 1280; small: 320 x 480,
-// 320 x 568 and 320 x 512).
-struct OwnSize { int width, height; };
-struct OwnSizes {
-  OwnSize themeButton, backButton, levelButton, pauseButton, facebook, twitter, moreGames;
-};
-const OwnSizes& largeOwnSizes();
-const OwnSizes& smallOwnSizes();
-constexpr OwnSize kDinoSize{70, 70};
-constexpr OwnSize kCloseButtonSize{50, 50};
-
-// A theme's level definitions, where its level art (backgrounds, card faces, covers) is read from.
-const std::vector<LevelDefinition>& levelDefinitions(Theme theme);
-
-// Every asset the game names, the level art taken from the level definitions.
+// Every file the game names: the screens' own pictures and sounds read from the tables the
+// screens draw and play from, the level art from the level definitions. A file that two tables
+// name at different pixels stops the build of this list.
 const std::vector<AssetEntry>& catalog();
 const AssetEntry* findAsset(const std::string& path);
-
-const char* themeFolder(Theme theme);
-std::vector<Theme> allThemes();
 
 }  // namespace zumbelo::assets

@@ -9,13 +9,10 @@
 #include <vector>
 
 #include "app/themes.h"
+#include "engine/level_art.h"
 #include "engine/level_definition.h"
 
 namespace zumbelo {
-
-// Match sounds more than one theme plays.
-inline constexpr const char* kBellSound = "Sound/Bonus Points variation [ bell ].mp3";
-inline constexpr const char* kHarpSound = "Sound/Harp Points.mp3";
 
 // Background file names inside the theme's device folders; tall screens and the remaining
 // devices share the Android picture.

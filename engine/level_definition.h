@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "app/image_at_size.h"
 #include "app/overlay_params.h"
+#include "app/themes.h"
 
 namespace zumbelo {
 
@@ -19,11 +21,6 @@ enum class MatchSoundAt {
 enum class DrawOrder {
   CardsBelowCovers,  // every card (in cardOrder), then every cover in slot order
   Interleaved,       // cover 1, card 1, cover 2, card 2, ...
-};
-
-struct ImageAtSize {
-  std::string path;  // for covers: the file name inside the theme's device folder
-  double width = 0, height = 0;
 };
 
 struct CardSize {
@@ -74,8 +71,7 @@ struct LevelDefinition {
   bool createsInterstitial = false;  // levels 2 and 4 create the interstitial ad service on load
   LevelDiagnostics diagnostics;
 
-  // "Sea_level3": the theme word, "_level" and the level number.
-  std::string sceneName() const { return themeFolder + "_level" + std::to_string(levelNumber); }
+  std::string sceneName() const { return levelSceneName(themeFolder, levelNumber); }
   int pairs() const { return static_cast<int>(deckLarge.size()); }
 };
 

@@ -14,23 +14,6 @@ namespace zumbelo {
 
 namespace {
 
-struct FrameLayout {
-  const char* image;
-  double width, height, xDivisor;
-  double barWidth, barHeight;
-};
-
-FrameLayout frameFor(DeviceClass c) {
-  switch (c) {
-    case DeviceClass::IPad: return {"Theme/iPad/progress-bar-black.png", 358, 48, 3.9, 320, 18};
-    case DeviceClass::TallScreen: return {"Theme/iPad/progress-bar-black.png", 358, 48, 3.8, 320, 18};
-    case DeviceClass::TallIPhone:
-    case DeviceClass::IPhone:
-    case DeviceClass::Other: break;
-  }
-  return {"Theme/iPhone/progress-bar-black.png", 162, 22, 3.8, 145, 9};
-}
-
 constexpr int kBarBlocks = 20;
 
 // A fraction as a console shows it: six significant digits, so a rest of 1e-15 stays visible.
@@ -48,7 +31,6 @@ LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std:
   matchSound_ = rt_.audio.loadSound(def_.matchSound);
   successMusic_ = rt_.audio.loadSound(kSuccessMusic);
 
-  game_.setDeviceGlobals();
   if (def_.diagnostics.sceneDebug) rt_.scenes.setDebug(true);
 
   // Only created here, with the level-select screens' identifiers: the overlay is what starts
@@ -59,7 +41,7 @@ LevelScene::LevelScene(Game& game, LevelDefinition def) : game_(game), def_(std:
     if (e.phase != platform::Phase::Ended) return true;
     platform::Timers::pause(timer2_);
     if (pauseBtn_) pauseBtn_->isVisible = false;
-    showOverlay(overlay_params::kPaused);
+    showOverlay(OverlayStatus::Paused);
     return true;
   };
 }
@@ -90,13 +72,13 @@ void LevelScene::entered(const platform::SceneEvent&) {
   const Layout layout = game_.layout();
   buttonImages_ = buildDeck(def_, layout);
   reactionsOn_ = true;
+  game_.playingLevel.publishSceneAfter(sceneAfterLevel(def_.themeFolder, def_.levelNumber));
   startCountdown();
   const int deckEntries = static_cast<int>(buttonImages_.size());  // counted before the deal empties it
   if (def_.diagnostics.deckSize) log("deck size " + std::to_string(deckEntries));
 
-  const char* pauseImage =
-      layout == Layout::Large ? "PauseSceneImages/iPad/pause-btn.png" : "PauseSceneImages/iPhone/pause-btn.png";
-  pauseBtn_ = rt_.display.newImage(pauseImage, 0, 0, view);
+  // Drawn at its own size.
+  pauseBtn_ = rt_.display.newImage(pauseButtonFor(layout).path, 0, 0, view);
   pauseBtn_->x = rt_.display.contentWidth() / 1.1;
   pauseBtn_->y = rt_.display.contentHeight() / 13.5;
   pauseBtn_->addTouchListener(pausedButton);
@@ -107,8 +89,8 @@ void LevelScene::entered(const platform::SceneEvent&) {
 }
 
 void LevelScene::startCountdown() {
-  const FrameLayout f = frameFor(game_.deviceClass());
-  progressBarBorder_ = rt_.display.newImage(f.image, f.width, f.height, view);
+  const CountdownFrame& f = countdownFrameFor(game_.deviceClass());
+  progressBarBorder_ = rt_.display.newImage(f.frame.path, f.frame.width, f.frame.height, view);
   progressBarBorder_->x = rt_.display.contentWidth() / f.xDivisor;
   progressBarBorder_->y = rt_.display.contentHeight() / 25.5;
 
@@ -133,7 +115,7 @@ void LevelScene::tick() {
     // Nothing resumes the countdown after this: the time-over panel has no resume button.
     platform::Timers::pause(timer2_);
     if (pauseBtn_) pauseBtn_->isVisible = false;
-    showOverlay(overlay_params::kTimeOver);
+    showOverlay(OverlayStatus::TimeOver);
   }
   // One subtraction per tick keeps the empty bar on the very tick the time runs out.
   progressBar_->setProgress(remaining_);
@@ -166,11 +148,13 @@ void LevelScene::game(int slot, const platform::TouchEvent& e) {
   if (t.lastPair) {
     platform::Timers::cancel(timer2_);
     game_.playingLevel.lastPairTurned(def_.fifthLevel);
-    if (def_.fifthLevel && game_.isIPadClass()) rt_.display.prepareImage(kSuccessImage, 768, 1024);
+    if (def_.fifthLevel && game_.isIPadClass()) rt_.display.prepareImage(kSuccessImage.path, kSuccessImage.width, kSuccessImage.height);
   }
   // Owned by the view: a delay still pending when the level goes never acts on a removed board.
+  // Published too: the overlay drops it when the player starts to leave, before the fade.
   resolution_ = rt_.timers.performWithDelay(
       kResolutionDelayMs, [this]() { showResolved(rules_.resolve()); }, 1, view);
+  game_.playingLevel.publishResolutionDelay(resolution_);
 }
 
 void LevelScene::showResolved(const Resolved& r) {
@@ -192,28 +176,21 @@ void LevelScene::showResolved(const Resolved& r) {
 }
 
 void LevelScene::successSequence() {
-  // The last pair's delay can end while the player is already leaving (restart, home or next
-  // tapped on the pause panel): the win is kept, but no success panel may open over the scene
-  // that comes next.
-  if (rt_.scenes.transitionRunning()) {
-    log("won while leaving the level");
-    saveProgress();
-    return;
-  }
   if (def_.fifthLevel) {
     if (progressBarBorder_) progressBarBorder_->isVisible = false;
     if (progressBar_) progressBar_->group->isVisible = false;
   }
   rt_.audio.stop(levelPlaySound_);
-  game_.levelSuccessPlay = rt_.audio.play(successMusic_, platform::PlayOptions{channels::kAnyFree, -1, 0});
+  game_.playingLevel.publishSuccessMusic(
+      rt_.audio.play(successMusic_, platform::PlayOptions{channels::kAnyFree, -1, 0}));
   // The success image belongs to the iPad class alone, not to the large layout.
   if (def_.fifthLevel && game_.isIPadClass()) {
-    auto image = rt_.display.newImage(kSuccessImage, 768, 1024, view);
+    auto image = rt_.display.newImage(kSuccessImage.path, kSuccessImage.width, kSuccessImage.height, view);
     image->x = rt_.display.contentWidth() / 2;
     image->y = rt_.display.contentHeight() / 2;
     game_.playingLevel.publishSuccessPicture(image);
   }
-  showOverlay(overlay_params::kSuccess);
+  showOverlay(OverlayStatus::Success);
   if (pauseBtn_) pauseBtn_->isVisible = false;
   saveProgress();
 }
@@ -228,17 +205,11 @@ void LevelScene::saveProgress() {
   if (!got || *got != number) log("could not save the level progress key " + def_.progressKey);
 }
 
-platform::Params LevelScene::overlayParams(const std::string& data) const {
-  using namespace overlay_params;
-  std::string sampleVar = kOrdinaryLevel;
-  if (data == kPaused) sampleVar = def_.pauseSampleVar;
-  if (data == kSuccess && def_.fifthLevel) sampleVar = kFifthLevelWon;
-  return platform::Params{{kTheme, def_.themeScene}, {kData, data}, {kSampleVar, sampleVar}};
-}
-
-void LevelScene::showOverlay(const std::string& data) {
-  if (def_.diagnostics.overlay) log("overlay shown: " + data);
-  rt_.scenes.showOverlay(scene_names::kPause, platform::SceneOptions{"fade", 100, true, overlayParams(data)});
+void LevelScene::showOverlay(OverlayStatus status) {
+  if (def_.diagnostics.overlay) log(std::string("overlay shown: ") + statusText(status));
+  const OverlayRequest request =
+      OverlayRequest::fromLevel(status, def_.themeScene, def_.fifthLevel, def_.pauseSampleVar);
+  rt_.scenes.showOverlay(scene_names::kPause, platform::SceneOptions{"fade", 100, true, request.toRecord()});
 }
 
 void LevelScene::overlayBegan(const platform::SceneEvent&) {
@@ -252,7 +223,7 @@ void LevelScene::overlayEnded(const platform::SceneEvent&) {
 
 void LevelScene::exited(const platform::SceneEvent&) {
   reactionsOn_ = false;
-  if (game_.levelSuccessPlay != 0) rt_.audio.stop(game_.levelSuccessPlay);
+  if (const int success = game_.playingLevel.levelSuccessPlay(); success != 0) rt_.audio.stop(success);
   if (rt_.audio.isChannelPlaying(channels::kLevelMusic)) rt_.audio.stop(channels::kLevelMusic);
   rt_.audio.resume(channels::kMenuMusic);
   if (progressBar_) progressBar_->destroy();

@@ -7,19 +7,15 @@
 #include <vector>
 
 #include "app/game.h"
+#include "app/overlay_params.h"
 #include "engine/board.h"
+#include "engine/level_art.h"
 #include "engine/level_definition.h"
 #include "engine/progress_bar.h"
 #include "engine/rules.h"
 #include "platform/scenes.h"
 
 namespace zumbelo {
-
-// Sounds every level loads.
-inline constexpr const char* kLevelMusic = "Sound/Playground Fun.mp3";
-inline constexpr const char* kTurnSound = "Sound/bubble_sound.wav";
-inline constexpr const char* kSuccessMusic = "Sound/New Feature Unlocked.mp3";
-inline constexpr const char* kSuccessImage = "Default-Portrait.png";
 
 inline constexpr std::int64_t kResolutionDelayMs = 1250;
 inline constexpr std::int64_t kCountdownTickMs = 1000;
@@ -28,8 +24,8 @@ class LevelScene : public platform::Scene {
  public:
   using PlayState = zumbelo::PlayState;
 
-  // Load-time work: the level's sounds, the device globals, the interstitial service where the
-  // definition asks for it, and the pause handler.
+  // Load-time work: the level's sounds, the interstitial service where the definition asks for
+  // it, and the pause handler.
   LevelScene(Game& game, LevelDefinition def);
   ~LevelScene() override;
 
@@ -40,13 +36,11 @@ class LevelScene : public platform::Scene {
   void overlayBegan(const platform::SceneEvent&) override;
   void overlayEnded(const platform::SceneEvent&) override;
 
-  // A touch reached the cover of `slot`: the rules decide, the board shows what they decided.
+  // The covers' touch handler, where play happens: a touch reached the cover of `slot`, the
+  // rules decide, the board shows what they decided.
   void game(int slot, const platform::TouchEvent& e);
   // The pause button's touch handler; acts when a touch ends on it.
   std::function<bool(const platform::TouchEvent&)> pausedButton;
-
-  // The overlay parameter record for a status.
-  platform::Params overlayParams(const std::string& data) const;
 
   // What the level shows and holds, for the screens around it and for tests.
   const LevelDefinition& definition() const { return def_; }
@@ -73,7 +67,7 @@ class LevelScene : public platform::Scene {
   void showResolved(const Resolved& r);
   void successSequence();
   void saveProgress();
-  void showOverlay(const std::string& data);  // the overlay "pause" with this status
+  void showOverlay(OverlayStatus status);  // the overlay "pause" with this status
   void playSound(const platform::SoundRef& s);
   void log(const std::string& line) { game_.log(def_.sceneName() + ": " + line); }
 

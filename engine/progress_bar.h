@@ -36,7 +36,6 @@ class ProgressBar {
   platform::TimerRef progressTimer;  // set while the sweep runs
 
   int sweepPosition() const { return position_; }
-  int blockCount() const { return count_; }
 
  private:
   void paint(int block, const platform::Fill& fill);  // 1-based; out of range does nothing

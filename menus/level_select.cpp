@@ -22,7 +22,6 @@ class LevelSelectScene : public platform::Scene {
  public:
   // Load: runs on every visit, since the screen removes itself when it is left.
   LevelSelectScene(Game& game, const ThemeSelectData& data) : game_(game), data_(data) {
-    game_.setDeviceGlobals();
     game_.setHalfContentSize();
     ads::createInterstitial(game_, ads::InterstitialIds::Screens);
     ads::initPlacement(game_, [&game](const std::map<std::string, std::string>& event) {
@@ -36,7 +35,7 @@ class LevelSelectScene : public platform::Scene {
   }
 
   void created(const SceneEvent&) override {
-    const SizedImage bg = levelSelectBackgroundFor(game_.deviceClass());
+    const ImageAtSize& bg = levelSelectBackgroundFor(game_.deviceClass());
     background_ = game_.rt.display.newImage(bg.path, bg.width, bg.height, view);
     background_->x = game_.W_;
     background_->y = game_.H_;
@@ -52,11 +51,6 @@ class LevelSelectScene : public platform::Scene {
       if (e.phase == Phase::Ended) game.rt.scenes.gotoScene(scene_names::kMenu, "flip", 150);
       return true;
     };
-    // The level buttons below copy this handler when they are made.
-    changeSceneR_ = [&game](const TouchEvent& e) {
-      if (e.phase == Phase::Ended && e.target) game.rt.scenes.gotoScene(e.target->fieldString("scene"), "fade", 200);
-      return false;
-    };
 
     clearEntryObjects();
     const DeviceClass cls = game_.deviceClass();
@@ -64,21 +58,21 @@ class LevelSelectScene : public platform::Scene {
     const auto& layout = level_select_layout::forLayout(lay);
     const double w = game_.contentWidth(), h = game_.contentHeight();
 
-    const SizedImage lock = lockImageFor(lay);
+    const ImageAtSize& lock = lockImageFor(lay);
     for (int k = 2; k <= 5; ++k) levelLock_[k - 1] = rt.display.newImage(lock.path, lock.width, lock.height, view);
 
-    const bool large = lay == Layout::Large;
+    const LevelSelectArt& art = levelSelectArtFor(lay);
     platform::ButtonOptions back;
-    back.defaultFile = large ? "Theme/iPad/back-btn.png" : "Theme/iPhone/back-btn.png";
-    back.overFile = large ? "Theme/iPad/back-btn-over.png" : "Theme/iPhone/back-btn-over.png";
+    back.defaultFile = art.back.path;
+    back.overFile = art.backPressed.path;
     back.onRelease = onBackBtnRelease_;
     theme1Btn_ = rt.widgets.newButton(back, view);
 
     for (int k = 1; k <= 5; ++k) {
       platform::ButtonOptions b;
-      b.defaultFile = levelButtonImage(lay, k);
+      b.defaultFile = levelButtonImage(lay, k).path;
       b.overFile = levelButtonPressedImage(data_.scene, cls, k);
-      b.onRelease = changeSceneR_;
+      b.onRelease = changeSceneR(data_.levelScenes[k - 1]);
       b.isEnabled = k == 1;
       level_[k - 1] = rt.widgets.newButton(b, view);
     }
@@ -88,7 +82,7 @@ class LevelSelectScene : public platform::Scene {
     for (int k = 1; k <= 5; ++k) {
       level_[k - 1]->x = layout.levelButtons[k - 1].fx * w;
       level_[k - 1]->y = layout.levelButtons[k - 1].fy * h;
-      level_[k - 1]->fields["scene"] = data_.levelScenes[k - 1];
+      level_[k - 1]->fields["scene"] = data_.levelScenes[k - 1];  // a record; the handler knows
       if (k >= 2) {
         levelLock_[k - 1]->x = level_[k - 1]->x;
         levelLock_[k - 1]->y = level_[k - 1]->y;
@@ -113,6 +107,15 @@ class LevelSelectScene : public platform::Scene {
   void exited(const SceneEvent&) override { game_.rt.scenes.removeScene(data_.scene); }
 
  private:
+  // `changeSceneR`, the level buttons' release handler, made for the level its button leads to.
+  platform::TouchListener changeSceneR(const std::string& scene) const {
+    Game& game = game_;
+    return [&game, scene](const TouchEvent& e) {
+      if (e.phase == Phase::Ended) game.rt.scenes.gotoScene(scene, "fade", 200);
+      return false;
+    };
+  }
+
   // An entry without the exit before it must not leave a second set of buttons beneath.
   void clearEntryObjects() {
     if (theme1Btn_) theme1Btn_->removeSelf();
@@ -125,60 +128,24 @@ class LevelSelectScene : public platform::Scene {
   Game& game_;
   const ThemeSelectData& data_;
   std::shared_ptr<platform::Image> background_;
+  // The back button to the menu, whatever its name says: this screen has no theme button.
   std::shared_ptr<platform::Button> theme1Btn_;
   std::array<std::shared_ptr<platform::Button>, 5> level_;
   std::array<std::shared_ptr<platform::Image>, 5> levelLock_;  // [0] unused: level 1 has no lock
   platform::TouchListener onBackBtnRelease_;  // the back button's release handler
-  platform::TouchListener changeSceneR_;      // the level buttons' release handler
 };
 
 }  // namespace
 
-SizedImage levelSelectBackgroundFor(DeviceClass c) {
-  switch (c) {
-    case DeviceClass::IPad: return {"Level/iPad/choose-level-screen-bg.jpg", 768, 1024};
-    case DeviceClass::TallIPhone: return {"Level/iPhone/choose-level-screen-bg@2x-568h.jpg", 320, 568};
-    case DeviceClass::IPhone: return {"Level/iPhone/choose-level-screen-bg.jpg", 320, 480};
-    case DeviceClass::TallScreen:
-    case DeviceClass::Other: return {"Level/Android/choose-level-screen-bg.jpg", 800, 1280};
-  }
-  return {"Level/Android/choose-level-screen-bg.jpg", 800, 1280};
-}
-
-std::string levelButtonImage(Layout l, int level) {
-  return std::string(l == Layout::Large ? "Level/iPad/" : "Level/iPhone/") + "level-" + std::to_string(level) +
-         "-btn.png";
-}
-
 std::string levelButtonPressedImage(const std::string& scene, DeviceClass c, int level) {
-  if (scene == themeNames(ThemeId::Sea).scene && c == DeviceClass::Other && level == 4)
-    return "Level/iPhone/level-4-btn-over.png";
-  return levelButtonImage(layoutOf(c), level);
-}
-
-SizedImage lockImageFor(Layout l) {
-  return l == Layout::Large ? SizedImage{"Level/iPad/transparent-lock.png", 240, 235}
-                            : SizedImage{"Level/iPhone/transparent-lock.png", 99, 99};
+  if (scene == themeNames(ThemeId::Sea).scene && c == DeviceClass::Other && level == 4) return kSeaLevel4Pressed.path;
+  return levelButtonImage(layoutOf(c), level).path;
 }
 
 void registerLevelSelectScenes(Game& game) {
   for (const ThemeSelectData& data : themeSelectScreens())
     game.rt.scenes.registerScene(
         data.scene, [&game, &data](platform::Runtime&) { return std::make_unique<LevelSelectScene>(game, data); });
-}
-
-std::vector<std::string> levelSelectAssetPaths() {
-  std::vector<std::string> paths = {"Theme/iPad/back-btn.png",     "Theme/iPad/back-btn-over.png",
-                                    "Theme/iPhone/back-btn.png",   "Theme/iPhone/back-btn-over.png",
-                                    "Level/iPhone/level-4-btn-over.png"};
-  for (DeviceClass c : {DeviceClass::IPad, DeviceClass::TallIPhone, DeviceClass::IPhone, DeviceClass::TallScreen,
-                        DeviceClass::Other})
-    paths.push_back(levelSelectBackgroundFor(c).path);
-  for (Layout l : {Layout::Large, Layout::Small}) {
-    paths.push_back(lockImageFor(l).path);
-    for (int k = 1; k <= 5; ++k) paths.push_back(levelButtonImage(l, k));
-  }
-  return paths;
 }
 
 }  // namespace zumbelo

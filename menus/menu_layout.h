@@ -31,6 +31,4 @@ inline constexpr MenuLayout kMenuLayouts[2] = {
 
 inline const MenuLayout& forLayout(Layout l) { return kMenuLayouts[l == Layout::Large ? 0 : 1]; }
 
-inline constexpr double kAdButtonSize = 70;
-
 }  // namespace zumbelo::menu_layout

@@ -51,9 +51,10 @@ class MenuScene : public platform::Scene {
 
     const auto& layout = menu_layout::forLayout(game_.layout());
     platform::ButtonOptions ad;
-    ad.defaultFile = kAdButtonImage;
-    ad.overFile = kAdButtonImage;
-    ad.width = ad.height = menu_layout::kAdButtonSize;
+    ad.defaultFile = kAdButton.path;
+    ad.overFile = kAdButton.path;
+    ad.width = kAdButton.width;
+    ad.height = kAdButton.height;
     ad.onEvent = [&game](const TouchEvent& e) {
       if (e.phase == Phase::Ended) {
         game.log("ad button released");
@@ -68,17 +69,8 @@ class MenuScene : public platform::Scene {
     pulseStep(rt.transitions, adButton_, true);
 
     game_.settings();
-    game_.setDeviceGlobals();
     game_.setHalfContentSize();
     music_ = rt.audio.loadSound(kMenuMusic);
-
-    // The theme buttons made in `created` copy this handler.
-    changeSceneR_ = [&game](const TouchEvent& e) {
-      const std::string target = e.target ? e.target->fieldString("scene") : std::string();
-      game.log("changeSceneR\t" + target);
-      game.rt.scenes.gotoScene(target, "fade", 250);
-      return true;
-    };
   }
 
   ~MenuScene() override {
@@ -114,7 +106,7 @@ class MenuScene : public platform::Scene {
     onOffSwitch_->x = layout.soundSwitch.fx * w;
     onOffSwitch_->y = layout.soundSwitch.fy * h;
 
-    const SizedImage bg = menuBackgroundFor(game_.deviceClass());
+    const ImageAtSize& bg = menuBackgroundFor(game_.deviceClass());
     background_ = rt.display.newImage(bg.path, bg.width, bg.height, view);
     background_->x = game_.W_;
     background_->y = game_.H_;
@@ -123,17 +115,16 @@ class MenuScene : public platform::Scene {
     soundText_->x = layout.soundLabel.fx * w;
     soundText_->y = layout.soundLabel.fy * h;
 
-    const bool large = game_.layout() == Layout::Large;
     for (std::size_t i = 0; i < kThemeCount; ++i) {
-      const ThemeButtonData& data = menuThemeButtons()[i];
       platform::ButtonOptions b;
-      b.defaultFile = large ? data.largeImage : data.smallImage;
-      b.overFile = pressedImageOf(b.defaultFile);
-      b.onRelease = changeSceneR_;
+      b.defaultFile = themeButtonImage(kThemeIds[i], game_.layout()).path;
+      b.overFile = themeButtonImage(kThemeIds[i], game_.layout(), true).path;
+      b.onRelease = changeSceneR(kThemes[i].scene);
       themeBtns_[i] = rt.widgets.newButton(b, view);
       themeBtns_[i]->x = layout.themeButtons[i].fx * w;
       themeBtns_[i]->y = layout.themeButtons[i].fy * h;
-      themeBtns_[i]->fields["scene"] = data.scene;
+      // The button's own record of where it leads; its handler already knows.
+      themeBtns_[i]->fields["scene"] = kThemes[i].scene;
     }
 
     view->insert(background_);
@@ -159,6 +150,16 @@ class MenuScene : public platform::Scene {
   }
 
  private:
+  // `changeSceneR`, the theme buttons' release handler, made for the scene its button leads to.
+  platform::TouchListener changeSceneR(const std::string& scene) const {
+    Game& game = game_;
+    return [&game, scene](const TouchEvent&) {
+      game.log("changeSceneR\t" + scene);
+      game.rt.scenes.gotoScene(scene, "fade", 250);
+      return true;
+    };
+  }
+
   Game& game_;
   std::shared_ptr<platform::Button> adButton_;
   bool inView_ = false;
@@ -168,37 +169,12 @@ class MenuScene : public platform::Scene {
   std::shared_ptr<platform::Text> soundText_;
   std::shared_ptr<platform::Image> background_;
   std::shared_ptr<platform::Button> themeBtns_[kThemeCount];
-  platform::TouchListener changeSceneR_;  // the theme buttons' release handler
 };
 
 }  // namespace
 
-SizedImage menuBackgroundFor(DeviceClass c) {
-  switch (c) {
-    case DeviceClass::IPad: return {"Theme/iPad/choose-theme-screen-bg.png", 768, 1024};
-    case DeviceClass::TallIPhone: return {"Theme/iPhone/choose-theme-screen-bg@2x-568h.png", 320, 568};
-    case DeviceClass::IPhone: return {"Theme/iPhone/choose-theme-screen-bg.png", 320, 480};
-    case DeviceClass::TallScreen:
-    case DeviceClass::Other: return {"Theme/Android/choose-theme-screen-bg.jpg", 800, 1280};
-  }
-  return {"Theme/Android/choose-theme-screen-bg.jpg", 800, 1280};
-}
-
 void registerMenuScene(Game& game) {
   game.rt.scenes.registerScene(scene_names::kMenu, [&game](platform::Runtime&) { return std::make_unique<MenuScene>(game); });
-}
-
-std::vector<std::string> menuSceneAssetPaths() {
-  std::vector<std::string> paths = {kMenuMusic, kAdButtonImage, "closeButton.png", "closeButtonTouched.png"};
-  for (DeviceClass c : {DeviceClass::IPad, DeviceClass::TallIPhone, DeviceClass::IPhone, DeviceClass::TallScreen,
-                        DeviceClass::Other})
-    paths.push_back(menuBackgroundFor(c).path);
-  for (const auto& b : menuThemeButtons())
-    for (const auto& p : {b.largeImage, b.smallImage}) {
-      paths.push_back(p);
-      paths.push_back(pressedImageOf(p));
-    }
-  return paths;
 }
 
 }  // namespace zumbelo

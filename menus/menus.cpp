@@ -1,7 +1,6 @@
-// The menus' shared data: theme buttons, the five level-select screens, progress values, asset list.
+// The menus' shared data: the five level-select screens and progress values.
 #include "menus/menus.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -10,25 +9,6 @@
 
 namespace zumbelo {
 
-const std::array<ThemeButtonData, kThemeCount>& menuThemeButtons() {
-  static const std::array<ThemeButtonData, kThemeCount> buttons = [] {
-    std::array<ThemeButtonData, kThemeCount> b;
-    for (std::size_t t = 0; t < kThemeCount; ++t) {
-      const std::string image = std::string(kThemes[t].buttonWord) + "-theme-btn.png";
-      b[t] = {"Theme/iPad/" + image, "Theme/iPhone/" + image, kThemes[t].scene};
-    }
-    return b;
-  }();
-  return buttons;
-}
-
-std::string pressedImageOf(const std::string& defaultImage) {
-  const std::string ext = ".png";
-  if (defaultImage.size() >= ext.size() && defaultImage.compare(defaultImage.size() - ext.size(), ext.size(), ext) == 0)
-    return defaultImage.substr(0, defaultImage.size() - ext.size()) + "-over" + ext;
-  return defaultImage;
-}
-
 const std::array<ThemeSelectData, kThemeCount>& themeSelectScreens() {
   static const std::array<ThemeSelectData, kThemeCount> screens = [] {
     std::array<ThemeSelectData, kThemeCount> s;
@@ -36,7 +16,7 @@ const std::array<ThemeSelectData, kThemeCount>& themeSelectScreens() {
       s[t].scene = kThemes[t].scene;
       s[t].theme = kThemes[t].folder;
       s[t].progressPrefix = kThemes[t].progressPrefix;
-      for (int k = 0; k < 5; ++k) s[t].levelScenes[k] = s[t].theme + "_level" + std::to_string(k + 1);
+      for (int k = 0; k < 5; ++k) s[t].levelScenes[k] = levelSceneName(s[t].theme, k + 1);
     }
     return s;
   }();
@@ -69,14 +49,6 @@ int levelOpenedBy(const Value& stored) {
   for (int won = 1; won <= 4; ++won)
     if (n == won) return won + 1;
   return 0;
-}
-
-std::vector<std::string> menuAssetPaths() {
-  std::vector<std::string> paths = menuSceneAssetPaths();
-  for (const auto& p : levelSelectAssetPaths()) paths.push_back(p);
-  std::sort(paths.begin(), paths.end());
-  paths.erase(std::unique(paths.begin(), paths.end()), paths.end());
-  return paths;
 }
 
 void registerMenuScenes(Game& game) {

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <string>
-#include <vector>
 
 #include "app/game.h"
 #include "app/themes.h"
@@ -22,21 +21,10 @@ struct ThemeSelectData {
 };
 const std::array<ThemeSelectData, kThemeCount>& themeSelectScreens();
 
-// The theme buttons of the menu, Sea to Flower.
-struct ThemeButtonData {
-  std::string largeImage, smallImage;  // default images; the pressed one adds "-over"
-  std::string scene;
-};
-const std::array<ThemeButtonData, kThemeCount>& menuThemeButtons();
-std::string pressedImageOf(const std::string& defaultImage);  // "-over" before ".png"
-
 // Which level a stored progress value opens: the value 1..4 opens level value + 1; anything
 // else (absent, 5, other numbers, text that is no number) opens nothing (returns 0).
 int levelOpenedBy(const Value& stored);
 // A stored value as a number: numbers as they are, texts that hold a number, else nothing.
 bool progressNumber(const Value& stored, double& out);
-
-// Every image and sound the menus can ask for, on any device class.
-std::vector<std::string> menuAssetPaths();
 
 }  // namespace zumbelo

@@ -1,22 +1,19 @@
 // The "pause" overlay over a level (pause, win and time-over panels) and the "reload" scene.
 #include "overlay/overlay.h"
 
-#include <algorithm>
-#include <charconv>
 #include <optional>
 
 #include "app/ad_services.h"
 #include "app/audio_channels.h"
 #include "app/game.h"
 #include "app/overlay_params.h"
-#include "app/themes.h"
 #include "app/scene_names.h"
+#include "overlay/overlay_art.h"
 #include "overlay/social.h"
 #include "overlay/theme_level.h"
 
 namespace zumbelo {
 
-using namespace overlay_params;
 using platform::Phase;
 using platform::TouchEvent;
 
@@ -25,99 +22,39 @@ using platform::TouchEvent;
 
 namespace {
 
-struct ImageAt {
-  const char* path;
-  double width, height;  // 0: the image's own size
-};
-
-struct SheetAt {
-  const char* path;
-  int sheetWidth, sheetHeight;
-  platform::SheetFrame frame1, frame2;
-};
-
-// The images of one layout (large: iPad class and tall screen; small: iPhone and other).
-struct OverlayImages {
-  ImageAt panel, restart, home, next, resume;
-  ImageAt facebook, facebookOver, twitter, twitterOver, moreGames, moreGamesOver;
-  SheetAt win, lose;
-};
-
-constexpr platform::SheetFrame kLargeFrame1{2, 754, 634, 750};
-constexpr platform::SheetFrame kLargeFrame2{2, 2, 634, 750};
-constexpr platform::SheetFrame kSmallFrame1{2, 319, 266, 315};
-constexpr platform::SheetFrame kSmallFrame2{2, 2, 266, 315};
-
-const OverlayImages kLargeImages{
-    {"PauseSceneImages/iPad/buttons-bg.png", 644, 431},
-    {"PauseSceneImages/iPad/restart-btn.png", 163, 136},
-    {"PauseSceneImages/iPad/home-btn.png", 163, 136},
-    {"PauseSceneImages/iPad/next-btn.png", 163, 136},
-    {"PauseSceneImages/iPad/resume-btn.png", 163, 136},
-    {"PauseSceneImages/iPad/facebook-btn.png", 0, 0},
-    {"PauseSceneImages/iPad/facebook-btn-over.png", 0, 0},
-    {"PauseSceneImages/iPad/twitter-btn.png", 0, 0},
-    {"PauseSceneImages/iPad/twitter-btn-over.png", 0, 0},
-    {"Level/iPad/more-game-btn.png", 0, 0},
-    {"Level/iPad/more-game-btn-over.png", 0, 0},
-    {"Level/iPad/WinLevel.png", 1024, 2048, kLargeFrame1, kLargeFrame2},
-    {"Level/iPad/LoseLevel.png", 1024, 2048, kLargeFrame1, kLargeFrame2},
-};
-
-const OverlayImages kSmallImages{
-    {"PauseSceneImages/iPhone/buttons-bg.png", 269, 180},
-    // The small layout draws the large restart picture at the small size.
-    {"PauseSceneImages/iPad/restart-btn.png", 69, 58},
-    {"PauseSceneImages/iPhone/home-btn.png", 69, 58},
-    {"PauseSceneImages/iPhone/next-btn.png", 69, 58},
-    {"PauseSceneImages/iPhone/resume-btn.png", 69, 58},
-    {"PauseSceneImages/iPhone/facebook-btn.png", 0, 0},
-    {"PauseSceneImages/iPhone/facebook-btn-over.png", 0, 0},
-    {"PauseSceneImages/iPhone/twitter-btn.png", 0, 0},
-    {"PauseSceneImages/iPhone/twitter-btn-over.png", 0, 0},
-    {"Level/iPhone/more-game-btn.png", 0, 0},
-    {"Level/iPhone/more-game-btn-over.png", 0, 0},
-    {"Level/iPhone/WinLevel_iPhone.png", 512, 1024, kSmallFrame1, kSmallFrame2},
-    {"Level/iPhone/LoseLevel_iPhone.png", 512, 1024, kSmallFrame1, kSmallFrame2},
-};
-
-const OverlayImages& imagesFor(Layout layout) {
-  return layout == Layout::Large ? kLargeImages : kSmallImages;
-}
-
 enum class Btn { Resume, Restart, Home, Next, Facebook, Twitter, MoreGames };
 
 // Where each shown button of a status sits: offsets from the panel's centre in panel widths
 // and heights, so one table serves both layouts. A button absent from its status is hidden.
 struct Placement {
-  const char* status;
+  OverlayStatus status;
   Btn button;
   double dx, dy;
 };
 constexpr Placement kPlacements[] = {
     // resume, restart and home across the middle; more games low, right of centre
-    {kPaused, Btn::Resume, -0.30, 0.00},
-    {kPaused, Btn::Restart, 0.00, 0.00},
-    {kPaused, Btn::Home, 0.30, 0.00},
-    {kPaused, Btn::MoreGames, 0.22, 0.34},
+    {OverlayStatus::Paused, Btn::Resume, -0.30, 0.00},
+    {OverlayStatus::Paused, Btn::Restart, 0.00, 0.00},
+    {OverlayStatus::Paused, Btn::Home, 0.30, 0.00},
+    {OverlayStatus::Paused, Btn::MoreGames, 0.22, 0.34},
     // restart and home low; more games under the panel; Facebook and Twitter above it at the
     // right end, clear of the status word (which stands above the small panel) and of the sprite's
     // figure (to their left on the large layout)
-    {kTimeOver, Btn::Restart, -0.30, 0.22},
-    {kTimeOver, Btn::Home, 0.00, 0.22},
-    {kTimeOver, Btn::Facebook, 0.318, -0.64},
-    {kTimeOver, Btn::Twitter, 0.49, -0.64},
-    {kTimeOver, Btn::MoreGames, 0.25, 0.64},
+    {OverlayStatus::TimeOver, Btn::Restart, -0.30, 0.22},
+    {OverlayStatus::TimeOver, Btn::Home, 0.00, 0.22},
+    {OverlayStatus::TimeOver, Btn::Facebook, 0.318, -0.64},
+    {OverlayStatus::TimeOver, Btn::Twitter, 0.49, -0.64},
+    {OverlayStatus::TimeOver, Btn::MoreGames, 0.25, 0.64},
     // as for "TimeOver", with next at the right of the low row
-    {kSuccess, Btn::Restart, -0.30, 0.22},
-    {kSuccess, Btn::Home, 0.00, 0.22},
-    {kSuccess, Btn::Next, 0.30, 0.22},
-    {kSuccess, Btn::Facebook, 0.318, -0.64},
-    {kSuccess, Btn::Twitter, 0.49, -0.64},
-    {kSuccess, Btn::MoreGames, 0.25, 0.64},
+    {OverlayStatus::Success, Btn::Restart, -0.30, 0.22},
+    {OverlayStatus::Success, Btn::Home, 0.00, 0.22},
+    {OverlayStatus::Success, Btn::Next, 0.30, 0.22},
+    {OverlayStatus::Success, Btn::Facebook, 0.318, -0.64},
+    {OverlayStatus::Success, Btn::Twitter, 0.49, -0.64},
+    {OverlayStatus::Success, Btn::MoreGames, 0.25, 0.64},
 };
 
-std::optional<Placement> placementOf(const std::string& status, Btn button) {
+std::optional<Placement> placementOf(OverlayStatus status, Btn button) {
   for (const Placement& p : kPlacements)
     if (status == p.status && p.button == button) return p;
   return std::nullopt;
@@ -130,12 +67,12 @@ constexpr std::int64_t kThemePanelDelayMs = 8050;
 // The win or time-over sheet's two frames, looping; no repeat count: the display layer's default (loop).
 constexpr platform::SpriteSequence kStatusSequence{1, 2, 1000, 0};
 
-platform::ImageSheetRef statusSheet(platform::Runtime& rt, const SheetAt& s) {
+platform::ImageSheetRef statusSheet(platform::Runtime& rt, const StatusSheet& s) {
   platform::ImageSheetLayout sheetLayout;
   sheetLayout.frames = {s.frame1, s.frame2};
-  sheetLayout.sheetContentWidth = s.sheetWidth;
-  sheetLayout.sheetContentHeight = s.sheetHeight;
-  return rt.display.newImageSheet(s.path, sheetLayout);
+  sheetLayout.sheetContentWidth = static_cast<int>(s.sheet.width);
+  sheetLayout.sheetContentHeight = static_cast<int>(s.sheet.height);
+  return rt.display.newImageSheet(s.sheet.path, sheetLayout);
 }
 
 const ThemeSheetModule& themeModule(const Game& game) { return game.isIPadClass() ? ThemeLevel() : ThemeLevel_iPhone(); }
@@ -164,21 +101,18 @@ class PauseScene : public platform::Scene {
     clearShowing();
     pauseGroup = rt_.display.newGroup(view);
 
-    auto param = [&](const char* key) {
-      auto it = e.params.find(key);
-      return it == e.params.end() ? std::string() : it->second;
-    };
-    themeName = param(kTheme);
-    gameStatus = param(kData);
-    checkForLevel5 = param(kSampleVar);
+    const OverlayRequest request = OverlayRequest::fromRecord(e.params);
+    themeName = request.theme;
+    gameStatus = request.status;
 
-    if (checkForLevel5 == kFifthLevelWon && gameStatus == kSuccess) {
+    // The record's `sample_var` (`checkForLevel5`) counts for this alone.
+    if (request.themeComplete()) {
       startThemeComplete();
       return;
     }
     makePanel();
-    gamePause = rt_.display.newText(gameStatus, scene02TextBackground->x, scene02TextBackground->y - 120,
-                                    "Futura", 30, pauseGroup);
+    gamePause = rt_.display.newText(request.statusWord, scene02TextBackground->x,
+                                    scene02TextBackground->y - 120, "Futura", 30, pauseGroup);
     gamePause->setTextColor(255, 0, 0);
     pauseGame1();
   }
@@ -194,8 +128,10 @@ class PauseScene : public platform::Scene {
   platform::Runtime& rt_;
   std::shared_ptr<Social> social_;
 
-  std::string themeName, gameStatus, checkForLevel5;
+  std::string themeName;
+  OverlayStatus gameStatus = OverlayStatus::Unknown;
   platform::GroupRef pauseGroup;
+  // The overlay's panel, the picture the status text and the buttons are placed around.
   std::shared_ptr<platform::Image> scene02TextBackground;
   std::shared_ptr<platform::Text> gamePause;
   std::shared_ptr<platform::Image> btn_restart, btn_menu, btn_next, resume;
@@ -237,7 +173,7 @@ class PauseScene : public platform::Scene {
   }
 
   void makePanel() {
-    const ImageAt& p = imagesFor(game_.layout()).panel;
+    const ImageAtSize& p = overlayArtFor(game_.layout()).panel;
     scene02TextBackground = rt_.display.newImage(p.path, p.width, p.height, pauseGroup);
     scene02TextBackground->alpha = 1;
     scene02TextBackground->x = rt_.display.contentCenterX() / 0.99;
@@ -252,7 +188,7 @@ class PauseScene : public platform::Scene {
     obj->y = scene02TextBackground->y + p->dy * scene02TextBackground->height();
   }
 
-  std::shared_ptr<platform::Sprite> makeStatusSprite(const SheetAt& s) {
+  std::shared_ptr<platform::Sprite> makeStatusSprite(const StatusSheet& s) {
     auto sprite = rt_.display.newSprite(statusSheet(rt_, s), kStatusSequence, pauseGroup);
     sprite->x = rt_.display.contentCenterX();
     sprite->y = rt_.display.contentCenterY();
@@ -260,16 +196,16 @@ class PauseScene : public platform::Scene {
     return sprite;
   }
 
-  std::shared_ptr<platform::Image> plainButton(const ImageAt& img, Btn which,
+  std::shared_ptr<platform::Image> plainButton(const DrawnImage& img, Btn which,
                                                bool (PauseScene::*action)(const TouchEvent&)) {
-    auto b = rt_.display.newImage(img.path, img.width, img.height, pauseGroup);
+    auto b = rt_.display.newImage(img.drawn.path, img.drawn.width, img.drawn.height, pauseGroup);
     place(b, which);
     // Only shown buttons listen: a hidden one must never act.
     if (b->isVisible) b->addTouchListener([this, action](const TouchEvent& e) { return (this->*action)(e); });
     return b;
   }
 
-  std::shared_ptr<platform::Button> widgetButton(const ImageAt& img, const ImageAt& over, Btn which,
+  std::shared_ptr<platform::Button> widgetButton(const ImageAtSize& img, const ImageAtSize& over, Btn which,
                                                  std::function<void(const TouchEvent&)> onRelease) {
     platform::ButtonOptions o;
     o.defaultFile = img.path;
@@ -283,40 +219,43 @@ class PauseScene : public platform::Scene {
     return b;
   }
 
-  // The buttons and the sprite of the status, around the panel; the last step of every showing.
+  // Finishes a showing of any status, not only the pause: the status's buttons and sprite
+  // around the panel, the last step of every showing.
   void pauseGame1() {
     pauseGroup->isVisible = true;
     scene02TextBackground->isVisible = true;
-    const OverlayImages& im = imagesFor(game_.layout());
+    const OverlayArt& im = overlayArtFor(game_.layout());
 
     // Under every button, over the panel and the status text.
-    if (gameStatus == kSuccess) winLevelBG = makeStatusSprite(im.win);
-    else if (gameStatus == kTimeOver) LoseLevelBG = makeStatusSprite(im.lose);
+    if (gameStatus == OverlayStatus::Success) winLevelBG = makeStatusSprite(im.win);
+    else if (gameStatus == OverlayStatus::TimeOver) LoseLevelBG = makeStatusSprite(im.lose);
 
     resume = plainButton(im.resume, Btn::Resume, &PauseScene::resumeGame);
     btn_restart = plainButton(im.restart, Btn::Restart, &PauseScene::forRestart);
     btn_menu = plainButton(im.home, Btn::Home, &PauseScene::forBack);
     btn_next = plainButton(im.next, Btn::Next, &PauseScene::NextScene);
-    // The last level of the last theme has nowhere further to go.
-    if (isLastTheme(themeName) && checkForLevel5 == kFifthLevelWon) {
+    // The game's last level has nowhere further to go.
+    if (game_.playingLevel.sceneAfter().empty()) {
       btn_next->isVisible = false;
       btn_next->clearTouchListeners();
     }
     // One action per tap: the widget's release handler is the only thing wired (no extra
     // touch listener on "TimeOver", which would run the action a second time).
     auto social = social_;
-    btn_fb = widgetButton(im.facebook, im.facebookOver, Btn::Facebook,
+    btn_fb = widgetButton(im.facebook, im.facebookPressed, Btn::Facebook,
                           [social](const TouchEvent& e) { social->faceBookScene(e); });
-    btn_Tw = widgetButton(im.twitter, im.twitterOver, Btn::Twitter,
+    btn_Tw = widgetButton(im.twitter, im.twitterPressed, Btn::Twitter,
                           [social](const TouchEvent& e) { social->twitterScene(e); });
-    btn_moreGames = widgetButton(im.moreGames, im.moreGamesOver, Btn::MoreGames,
+    btn_moreGames = widgetButton(im.moreGames, im.moreGamesPressed, Btn::MoreGames,
                                  [this](const TouchEvent&) { onMoreGamesBtnRelease2(); });
     btn_moreGames->isVisible = true;
   }
 
   // --- actions -------------------------------------------------------------------------------
-  // Timer2 is cancelled before any scene change is asked for: the change runs on a later turn,
-  // and the new level's own countdown must never be the one cancelled.
+  // The level is left (Timer2 cancelled, a pending pair dropped) at the tap, before any scene
+  // change is asked for: the change runs on a later turn and the level stays current through
+  // its fade, yet nothing of it may act once the player has chosen to go; and the new level's
+  // own countdown must never be the one cancelled.
 
   bool resumeGame(const TouchEvent& e) {
     if (e.phase != Phase::Ended) return false;
@@ -330,7 +269,7 @@ class PauseScene : public platform::Scene {
   bool forRestart(const TouchEvent& e) {
     if (e.phase != Phase::Ended) return true;
     rt_.scenes.hideOverlay("fade", kOverlayFade);
-    game_.playingLevel.cancelCountdown();
+    game_.playingLevel.leave();
     rt_.scenes.gotoScene(scene_names::kReload, "fade", 250);
     pauseGroup->isVisible = false;
     return true;
@@ -341,7 +280,7 @@ class PauseScene : public platform::Scene {
     rt_.audio.stop(channels::kThird);
     rt_.scenes.hideOverlay("fade", kOverlayFade);
     rt_.scenes.purgeScene(rt_.scenes.currentSceneName());
-    game_.playingLevel.cancelCountdown();
+    game_.playingLevel.leave();
     rt_.scenes.gotoScene(themeName, "fade", 500);
     pauseGroup->isVisible = false;
     return true;
@@ -351,15 +290,15 @@ class PauseScene : public platform::Scene {
     if (e.phase != Phase::Ended) return false;
     rt_.audio.stop(channels::kThird);
     rt_.scenes.hideOverlay("fade", kOverlayFade);
-    const std::string current = rt_.scenes.currentSceneName();
-    const std::string next = nextSceneName(current, themeName, checkForLevel5);
-    rt_.scenes.purgeScene(current);
-    game_.playingLevel.cancelCountdown();
+    const std::string next = game_.playingLevel.sceneAfter();
+    rt_.scenes.purgeScene(rt_.scenes.currentSceneName());
+    game_.playingLevel.leave();
     rt_.scenes.gotoScene(next, "fade", 200);
     pauseGroup->isVisible = false;
     return true;
   }
 
+  // The more-games button's release handler: the interstitial service's more-apps page.
   void onMoreGamesBtnRelease2() {
     rt_.services.interstitial().showMoreApps();
     rt_.services.interstitial().cacheMoreApps();
@@ -384,59 +323,6 @@ class ReloadScene : public platform::Scene {
 
 }  // namespace
 
-// ---------------------------------------------------------------------------------------------
-
-std::vector<std::string> split(const std::string& text, const std::string& separator) {
-  std::vector<std::string> pieces;
-  if (separator.empty()) {  // nothing to split on: an empty separator would never advance
-    if (!text.empty()) pieces.push_back(text);
-    return pieces;
-  }
-  std::size_t pos = 0;
-  for (;;) {
-    const std::size_t at = text.find(separator, pos);
-    if (at == std::string::npos) break;
-    if (!(at == 0 && pos == 0)) pieces.push_back(text.substr(pos, at - pos));
-    pos = at + separator.size();
-  }
-  if (pos < text.size()) pieces.push_back(text.substr(pos));
-  return pieces;
-}
-
-std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
-                          const std::string& checkForLevel5) {
-  if (checkForLevel5 == overlay_params::kFifthLevelWon && !isLastTheme(themeName)) return scene_names::kMenu;
-  const auto pieces = split(currentScene, "level");
-  int number = 0;
-  if (pieces.size() >= 2) {
-    const std::string& n = pieces[1];
-    auto [end, ec] = std::from_chars(n.data(), n.data() + n.size(), number);
-    if (ec != std::errc() || end != n.data() + n.size()) number = 0;
-  }
-  // Only level scenes show the overlay; a name without a level number would lead nowhere,
-  // so it goes back to the menu rather than to a scene that does not exist.
-  if (number <= 0) return scene_names::kMenu;
-  return pieces[0] + "level" + std::to_string(number + 1);
-}
-
-std::vector<std::string> overlayAssetPaths() {
-  std::vector<std::string> paths;
-  for (const OverlayImages* im : {&kLargeImages, &kSmallImages}) {
-    for (const ImageAt* i : {&im->panel, &im->restart, &im->home, &im->next, &im->resume, &im->facebook,
-                             &im->facebookOver, &im->twitter, &im->twitterOver, &im->moreGames,
-                             &im->moreGamesOver})
-      paths.push_back(i->path);
-    paths.push_back(im->win.path);
-    paths.push_back(im->lose.path);
-  }
-  paths.push_back(ThemeLevel().imagePath);
-  paths.push_back(ThemeLevel_iPhone().imagePath);
-  std::vector<std::string> unique;
-  for (auto& p : paths)
-    if (std::find(unique.begin(), unique.end(), p) == unique.end()) unique.push_back(p);
-  return unique;
-}
-
 void registerOverlayScenes(Game& game) {
   // A win's pictures start decoding as its last pair turns, the moment before they show (after a
   // fifth level, the panel's come once the theme-complete animation has played).
@@ -446,9 +332,10 @@ void registerOverlayScenes(Game& game) {
       const ThemeSheetModule& module = themeModule(game);
       rt.display.prepareSprite(rt.display.newImageSheet(module.imagePath, module.getSheet()), themeSequence(module));
     }
-    const OverlayImages& im = imagesFor(game.layout());
-    rt.display.prepareSprite(statusSheet(rt, im.win), kStatusSequence);
-    for (const ImageAt* i : {&im.panel, &im.restart, &im.home, &im.next, &im.facebook, &im.twitter, &im.moreGames})
+    const OverlayArt& art = overlayArtFor(game.layout());
+    rt.display.prepareSprite(statusSheet(rt, art.win), kStatusSequence);
+    for (const ImageAtSize* i : {&art.panel, &art.restart.drawn, &art.home.drawn, &art.next.drawn, &art.facebook,
+                                 &art.twitter, &art.moreGames})
       rt.display.prepareImage(i->path, i->width, i->height);
   });
   // The social buttons' state outlives every showing (a late login answer still opens the page).

@@ -21,19 +21,7 @@ inline constexpr const char* kFacebookPageUrl = "facebookPageUrl";
 inline constexpr const char* kTwitterPageUrl = "twitterPageUrl";
 }  // namespace overlay_keys
 
-// The pieces of `text` between occurrences of `separator` (plain text). A leading or trailing
-// separator gives no empty piece there; adjacent separators inside give an empty piece.
-std::vector<std::string> split(const std::string& text, const std::string& separator);
-
-// Where the next button leads from `currentScene` ("Sea_level3" -> "Sea_level4"); "menu" after
-// a won fifth level of any theme but the last one ("Theme5").
-std::string nextSceneName(const std::string& currentScene, const std::string& themeName,
-                          const std::string& checkForLevel5);
-
 // The status the Twitter button posts at local time `t`.
 std::string tweetStatusText(const std::string& twitterPageUrl, const platform::LocalTime& t);
-
-// Every image file the overlay can ask for, on every device class.
-std::vector<std::string> overlayAssetPaths();
 
 }  // namespace zumbelo

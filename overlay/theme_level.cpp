@@ -70,15 +70,19 @@ constexpr FrameRow kFrames[44] = {
 struct SheetFacts {
   const char* imagePath;
   int sheetWidth, sheetHeight, sourceWidth, sourceHeight;
+  int fileWidth, fileHeight;
 };
-constexpr SheetFacts kLarge{"Theme/iPad/ThemeLevel.png", 4096, 8192, 768, 882};
-constexpr SheetFacts kSmall{"Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, 320, 368};
+// The large sheet ships at half the size its table is written for: 32 MB decoded, not 128.
+constexpr SheetFacts kLarge{"Theme/iPad/ThemeLevel.png", 4096, 8192, 768, 882, 2048, 4096};
+constexpr SheetFacts kSmall{"Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, 320, 368, 2048, 2048};
 
 ThemeSheetModule build(const SheetFacts& facts, bool large) {
   ThemeSheetModule m;
   m.imagePath = facts.imagePath;
   m.sheet.sheetContentWidth = facts.sheetWidth;
   m.sheet.sheetContentHeight = facts.sheetHeight;
+  m.fileWidth = facts.fileWidth;
+  m.fileHeight = facts.fileHeight;
   int number = 1;
   for (const FrameRow& row : kFrames) {
     const int* r = large ? row.large : row.small;

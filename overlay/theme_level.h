@@ -13,6 +13,9 @@ namespace zumbelo {
 struct ThemeSheetModule {
   std::string imagePath;          // "Theme/iPad/ThemeLevel.png"
   platform::ImageSheetLayout sheet;  // 44 trimmed frames, declared sheet size
+  // The pixels the file ships with; the display layer scales the frames to them when they are
+  // fewer than the declared size's.
+  int fileWidth = 0, fileHeight = 0;
   std::map<std::string, int> frameIndex;
 
   const platform::ImageSheetLayout& getSheet() const { return sheet; }

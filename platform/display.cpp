@@ -96,24 +96,6 @@ void DisplayObject::localToContent(double lx, double ly, double& cx, double& cy)
   cy = py;
 }
 
-double DisplayObject::effectiveXScale() const {
-  double s = xScale;
-  for (const Group* g = parent_; g; g = g->parent_) s *= g->xScale;
-  return s;
-}
-
-double DisplayObject::effectiveYScale() const {
-  double s = yScale;
-  for (const Group* g = parent_; g; g = g->parent_) s *= g->yScale;
-  return s;
-}
-
-double DisplayObject::effectiveAlpha() const {
-  double a = alpha;
-  for (const Group* g = parent_; g; g = g->parent_) a *= g->alpha;
-  return a;
-}
-
 bool DisplayObject::isShown() const {
   if (removed_) return false;
   const DisplayObject* o = this;

@@ -107,11 +107,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   // Can take touches: shown, or hit-testable while itself hidden or transparent (its parents
   // must still be shown: a hidden scene's objects never take touches).
   bool canBeHit() const;
-  double effectiveAlpha() const;
   // Map a local point to content coordinates.
   void localToContent(double lx, double ly, double& cx, double& cy) const;
-  double effectiveXScale() const;
-  double effectiveYScale() const;
 
   // The object's stable id for dumps and tests.
   std::int64_t id() const { return id_; }
@@ -297,8 +294,9 @@ struct ScreenInfo {
 };
 
 // The display layer: content area, stage and object factories. Every factory inserts the
-// new object on top of `parent` (the stage when none is given), as the original engine did,
-// and places it by its centre.
+// new object on top of `parent` (the stage when none is given), so what a screen makes later
+// draws over what it made before (the order every screen's layout counts on), and places it
+// by its centre.
 //
 // Content area: letterboxed, scale = min(pixelW / contentW, pixelH / contentH), centred; the
 // actual content size is the screen's pixel size divided by the scale.

@@ -1,6 +1,7 @@
 // Picture sizes from PNG and JPEG file headers, and the largest picture the game will take.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 namespace platform {
@@ -28,6 +29,8 @@ struct ImageHeader {
 
 // Reads a PNG or JPEG header without decoding the picture.
 ImageHeader readImageHeader(const std::string& fullPath);
+// The same from a file's first bytes in memory (readImageHeader reads up to a megabyte).
+ImageHeader imageHeaderOf(const unsigned char* data, std::size_t size);
 
 // True when a picture of this size is within the limit.
 inline bool imageSizeAllowed(long long w, long long h) {

@@ -9,7 +9,7 @@ Runtime::Runtime(Backend& backend, const RuntimeOptions& opts)
     : backend_(backend),
       timers(clock),
       display(*this),
-      transitions(clock, timers),
+      transitions(clock),
       widgets(*this),
       system(backend.system(), opts.resourceDir, opts.documentsDir),
       audio(clock, backend.audio(), opts.resourceDir),

@@ -96,7 +96,6 @@ class System {
   // Keep every log line and every answered alert (tests), or neither (a long run).
   void keepHistory(bool keep);
 
-  const std::string& resourceDirectory() const { return resourceDir_; }
   const std::string& documentsDirectory() const { return documentsDir_; }
   std::string pathForFile(const std::string& name, bool documents) const;
   bool resourceExists(const std::string& relPath) const;

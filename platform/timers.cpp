@@ -99,12 +99,6 @@ bool Timers::fireOne(std::int64_t now) {
   return true;
 }
 
-bool Timers::fireDue(std::int64_t now) {
-  bool any = false;
-  while (fireOne(now)) any = true;
-  return any;
-}
-
 std::size_t Timers::liveCount() const {
   std::size_t n = 0;
   for (const auto& t : timers_) {
@@ -117,10 +111,6 @@ std::size_t Timers::liveCount() const {
   }
   return n;
 }
-
-void Timers::reschedule(Timer*) {}
-
-void Timers::drop(Timer* t) { t->state_ = Timer::State::Done; }
 
 void Timers::sweepOwners() {
   for (auto& t : timers_) {

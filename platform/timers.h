@@ -29,7 +29,6 @@ class Timer {
   void cancel();
   bool isActive() const;  // scheduled or paused, not cancelled or finished
   bool isPaused() const;
-  int firedCount() const { return fired_; }
 
  private:
   friend class Timers;
@@ -68,9 +67,6 @@ class Timers {
 
   // Earliest due time of any scheduled timer, or -1 when none is scheduled.
   std::int64_t nextDue() const;
-  // Fire every timer due at or before `now`, one at a time, in (due, creation) order.
-  // Returns true when at least one timer fired.
-  bool fireDue(std::int64_t now);
   // Fire only the single earliest timer due at or before `now`; false when none is due.
   bool fireOne(std::int64_t now);
 
@@ -81,8 +77,6 @@ class Timers {
 
  private:
   friend class Timer;
-  void reschedule(Timer* t);
-  void drop(Timer* t);
 
   Clock& clock_;
   std::int64_t nextId_ = 1;

@@ -12,7 +12,7 @@ void Tween::cancel() {
   onComplete_ = nullptr;
 }
 
-Transitions::Transitions(Clock& clock, Timers& timers) : clock_(clock), timers_(timers) {}
+Transitions::Transitions(Clock& clock) : clock_(clock) {}
 
 TweenRef Transitions::to(const DisplayRef& obj, const TweenParams& p, std::function<void(const DisplayRef&)> onComplete) {
   auto t = std::make_shared<Tween>();

@@ -12,7 +12,6 @@
 namespace platform {
 
 class Clock;
-class Timers;
 
 struct TweenParams {
   std::int64_t time = 500;
@@ -42,7 +41,7 @@ using TweenRef = std::shared_ptr<Tween>;
 // Completions of transitions ending at one moment run in end order, then creation order.
 class Transitions {
  public:
-  Transitions(Clock& clock, Timers& timers);
+  explicit Transitions(Clock& clock);
   TweenRef to(const DisplayRef& obj, const TweenParams& p,
               std::function<void(const DisplayRef&)> onComplete = {});
   static void cancel(const TweenRef& t) { if (t) t->cancel(); }
@@ -57,7 +56,6 @@ class Transitions {
 
  private:
   Clock& clock_;
-  Timers& timers_;
   std::vector<TweenRef> tweens_;
 };
 

@@ -2,14 +2,15 @@
 # Runs every measurement of the README's performance section on this machine and prints the figures.
 #
 # Usage: tools/measure.sh [BUILD_DIR]   (default: build-perf, an optimised build with the benchmarks)
-# Needs the Debian packages of tools/deps.sh; Xvfb (package xvfb) for the figures in a real window,
-# which are skipped without it. The window figures use the sound device as the player gets it:
-# SDL's own choice; where PulseAudio (package pulseaudio) is installed and no sound server runs,
-# a private one with a null sink is started for the run. Takes about 25 minutes: most of it is
-# the real game played through in its window on every device preset (bench/window_play.sh,
-# which needs xdotool and sqlite3), and its menu held on every preset at two screen sizes.
+# Installs what is missing first (tools/deps.sh --measure: the build's packages, Xvfb, PulseAudio,
+# xdotool and sqlite3). The window figures run on $DISPLAY, else on a private Xvfb; where none can be
+# had it stops. They use the sound device as the player gets it: SDL's own choice; where no sound
+# server runs, a private PulseAudio with a null sink is started for the run. Takes about 25 minutes:
+# most of it is the real game played through in its window on every device preset
+# (bench/window_play.sh), and its menu held on every preset at two screen sizes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+./tools/deps.sh --measure
 root=$PWD
 build=${1:-$root/build-perf}
 jobs=${JOBS:-$(( $(nproc) > 8 ? 8 : $(nproc) ))}
@@ -49,19 +50,31 @@ more_xvfb() {
   new_display=":$(cat "$f")"
 }
 
-# A private X server unless one is given: the window figures need a real one.
-if [ -z "${DISPLAY:-}" ] && command -v Xvfb >/dev/null; then
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
+# A private X server unless one is given: the window figures need a real one. Xvfb writes its
+# display number once it takes connections.
+if [ -z "${DISPLAY:-}" ]; then
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
   xvfb_pid=$!
-  for _ in $(seq 50); do [ -s "$scratch/display" ] && break; sleep 0.1; done
+  for _ in $(seq 100); do
+    [ -s "$scratch/display" ] || ! kill -0 "$xvfb_pid" 2>/dev/null && break
+    sleep 0.1
+  done
+  if [ ! -s "$scratch/display" ]; then
+    echo "tools/measure.sh: Xvfb did not start, so the window figures cannot be taken (its log follows)." >&2
+    cat "$scratch/xvfb.log" >&2
+    exit 1
+  fi
   export DISPLAY=":$(cat "$scratch/display")"
 fi
-# A sound server where the machine has one installed but none runs (a desktop has one).
-if command -v pulseaudio >/dev/null && ! pactl info >/dev/null 2>&1; then
+# A sound server where none runs (a desktop has one).
+if ! pactl info >/dev/null 2>&1; then
   pulseaudio --daemonize=no --exit-idle-time=-1 --disallow-exit -n --load=module-native-protocol-unix \
     --load=module-null-sink --log-target=file:"$scratch/pulse.log" >/dev/null 2>&1 &
   pulse_pid=$!
-  for _ in $(seq 50); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  for _ in $(seq 100); do pactl info >/dev/null 2>&1 && break; sleep 0.1; done
+  pactl info >/dev/null 2>&1 ||
+    echo "note: PulseAudio did not start (see below); the window figures take SDL's next sound device" \
+      "(a silent game where there is none): $(tail -1 "$scratch/pulse.log" 2>/dev/null)"
 fi
 
 say "asset generation (zb_assetgen --jobs 8 into an empty folder) and the build's resource folder"
@@ -85,21 +98,19 @@ SDL_AUDIODRIVER=dummy "$build/bench/zb_bench_frames" --benchmark_filter='BM_Star
 
 say "play-through of all themes on the iPad class, every 16 ms drawn: off-screen software renderer at 768 x 1024"
 SDL_AUDIODRIVER=dummy "$build/bench/zb_playthrough" --device ipad --t0-ns "$(date +%s%N)"
-if [ -n "${DISPLAY:-}" ]; then
-  say "launch to the splash's first frame presented, in a window on $DISPLAY, iPad, five launches (median)"
-  for _ in 1 2 3 4 5; do
-    "$build/bench/zb_playthrough" --window --no-play --device ipad --t0-ns "$(date +%s%N)" 2>/dev/null >"$scratch/start"
-    grep -E '^(startup_to_splash|audio_open|splash_end_to_menu)' "$scratch/start" | tr '\n' ' '
-    echo
-    awk '/^startup_to_splash_frame_ms/ { print $2 }' "$scratch/start" >>"$scratch/starts"
-  done
-  echo "median launch to first frame: $(median <"$scratch/starts") ms"
-  for renderer in compositor opengl; do
-    say "play-through of all 25 levels in a window on $DISPLAY, iPad: $renderer (longest frame, threads, memory)"
-    env ZUMBELO_RENDERER="$([ $renderer = opengl ] && echo opengl)" \
-      "$build/bench/zb_playthrough" --window --device ipad --t0-ns "$(date +%s%N)" 2>/dev/null
-  done
-fi
+say "launch to the splash's first frame presented, in a window on $DISPLAY, iPad, five launches (median)"
+for _ in 1 2 3 4 5; do
+  "$build/bench/zb_playthrough" --window --no-play --device ipad --t0-ns "$(date +%s%N)" 2>/dev/null >"$scratch/start"
+  grep -E '^(startup_to_splash|audio_open|splash_end_to_menu)' "$scratch/start" | tr '\n' ' '
+  echo
+  awk '/^startup_to_splash_frame_ms/ { print $2 }' "$scratch/start" >>"$scratch/starts"
+done
+echo "median launch to first frame: $(median <"$scratch/starts") ms"
+for renderer in compositor opengl; do
+  say "play-through of all 25 levels in a window on $DISPLAY, iPad: $renderer (longest frame, threads, memory)"
+  env ZUMBELO_RENDERER="$([ $renderer = opengl ] && echo opengl)" \
+    "$build/bench/zb_playthrough" --window --device ipad --t0-ns "$(date +%s%N)" 2>/dev/null
+done
 
 # CPU of the game (user + system) and of the X server while the game's own window loop shows one
 # screen, sampled from outside over 10 s; threads counted at the start of the sample.
@@ -123,58 +134,56 @@ hold_cpu() {
       else printf "%s: game %.1f %% of one core; %d threads\n", l, g, n
     }'
 }
-if [ -n "${DISPLAY:-}" ]; then
-  for renderer in compositor opengl; do
-    say "CPU in a window on $DISPLAY, iPad, $renderer: the menu (its ad button pulses), a running level (Sea level 1, its countdown), a still screen (Sea's level select)"
-    r=""
-    if [ $renderer = opengl ]; then r=opengl; fi
-    hold_cpu "menu" menu ZUMBELO_RENDERER="$r"
-    hold_cpu "Sea level 1" Sea_level1 ZUMBELO_RENDERER="$r"
-    hold_cpu "level select" Theme1 ZUMBELO_RENDERER="$r"
-  done
-  say "the same compositor figures with the sound device left out (SDL's dummy audio driver)"
-  hold_cpu "menu" menu SDL_AUDIODRIVER=dummy
-  hold_cpu "Sea level 1" Sea_level1 SDL_AUDIODRIVER=dummy
-  hold_cpu "level select" Theme1 SDL_AUDIODRIVER=dummy
-  say "the same with no sound server reachable (on a machine without a sound card the game runs silent)"
-  hold_cpu "menu" menu PULSE_SERVER=/nonexistent
-  hold_cpu "Sea level 1" Sea_level1 PULSE_SERVER=/nonexistent
-  hold_cpu "level select" Theme1 PULSE_SERVER=/nonexistent
-fi
+for renderer in compositor opengl; do
+  say "CPU in a window on $DISPLAY, iPad, $renderer: the menu (its ad button pulses), a running level (Sea level 1, its countdown), a still screen (Sea's level select)"
+  r=""
+  if [ $renderer = opengl ]; then r=opengl; fi
+  hold_cpu "menu" menu ZUMBELO_RENDERER="$r"
+  hold_cpu "Sea level 1" Sea_level1 ZUMBELO_RENDERER="$r"
+  hold_cpu "level select" Theme1 ZUMBELO_RENDERER="$r"
+done
+say "the same compositor figures with the sound device left out (SDL's dummy audio driver)"
+hold_cpu "menu" menu SDL_AUDIODRIVER=dummy
+hold_cpu "Sea level 1" Sea_level1 SDL_AUDIODRIVER=dummy
+hold_cpu "level select" Theme1 SDL_AUDIODRIVER=dummy
+say "the same with no sound server reachable (on a machine without a sound card the game runs silent)"
+hold_cpu "menu" menu PULSE_SERVER=/nonexistent
+hold_cpu "Sea level 1" Sea_level1 PULSE_SERVER=/nonexistent
+hold_cpu "level select" Theme1 PULSE_SERVER=/nonexistent
 
 # The real game as the player gets it: the unmodified zumbelo with bench/libzb_present_probe.so
-# preloaded, driven by clicks (bench/window_play.sh). Needs xdotool and sqlite3.
-if [ -n "${DISPLAY:-}" ] && [ -n "$xvfb_pid" ] && command -v xdotool >/dev/null && command -v sqlite3 >/dev/null; then
-  presets="ipad iphone iphone5 android-phone android-tablet"
-  say "the real game: launch to its first frame presented, seven launches a preset (load $(load))"
+# preloaded, driven by clicks (bench/window_play.sh).
+presets="ipad iphone iphone5 android-phone android-tablet"
+say "the real game: launch to its first frame presented, seven launches a preset (load $(load))"
+for d in $presets; do
+  echo "$d: $(bench/window_play.sh --build "$build" --device "$d" --launch 7 | tail -1)"
+done
+say "the real game played through all 25 levels with clicks, every preset at once, each on its own X server (load $(load))"
+plays=()
+for d in $presets; do
+  more_xvfb 1920x1080
+  DISPLAY=$new_display bench/window_play.sh --build "$build" --device "$d" >"$scratch/play-$d" 2>&1 &
+  plays+=($!)
+done
+wait "${plays[@]}" || true
+for d in $presets; do
+  echo "$d: $(grep -E '^(window|frames_over_33ms|longest_frame_ms|peak_rss_mb|threads_max|levels_won)' "$scratch/play-$d" | tr '\n' ' ')"
+done
+echo "(load after: $(load))"
+say "the real game's menu (its ad button pulses), game + X server, three runs of 10 s a preset and screen size"
+more_xvfb 1920x1080
+wide=$new_display
+more_xvfb 1600x1200
+for screen in "$wide 1920x1080" "$new_display 1600x1200"; do
+  set -- $screen
   for d in $presets; do
-    echo "$d: $(bench/window_play.sh --build "$build" --device "$d" --launch 7 | tail -1)"
-  done
-  say "the real game played through all 25 levels with clicks, every preset at once, each on its own X server (load $(load))"
-  plays=()
-  for d in $presets; do
-    more_xvfb 1920x1080
-    DISPLAY=$new_display bench/window_play.sh --build "$build" --device "$d" >"$scratch/play-$d" 2>&1 &
-    plays+=($!)
-  done
-  wait "${plays[@]}" || true
-  for d in $presets; do
-    echo "$d: $(grep -E '^(window|frames_over_33ms|longest_frame_ms|peak_rss_mb|threads_max|levels_won)' "$scratch/play-$d" | tr '\n' ' ')"
-  done
-  echo "(load after: $(load))"
-  say "the real game's menu (its ad button pulses), game + X server, three runs of 10 s a preset and screen size"
-  more_xvfb 1600x1200
-  for screen in "$DISPLAY 1920x1080" "$new_display 1600x1200"; do
-    set -- $screen
-    for d in $presets; do
-      : >"$scratch/cpu"; : >"$scratch/wake"
-      for _ in 1 2 3; do
-        DISPLAY=$1 bench/window_play.sh --build "$build" --device "$d" --hold 15 >"$scratch/hold"
-        awk '/^cpu_together_pct/ { print $2 }' "$scratch/hold" >>"$scratch/cpu"
-        awk '/^wakeups_per_s/ { print $2 }' "$scratch/hold" >>"$scratch/wake"
-      done
-      echo "$d on $2 ($(awk '/^window/ { print $2 "x" $4 }' "$scratch/hold")): $(spread <"$scratch/cpu") % of one core," \
-        "wake-ups $(spread <"$scratch/wake")/s, $(awk '/^presents_per_s/ { print $2 }' "$scratch/hold") presents/s (load $(load))"
+    : >"$scratch/cpu"; : >"$scratch/wake"
+    for _ in 1 2 3; do
+      DISPLAY=$1 bench/window_play.sh --build "$build" --device "$d" --hold 15 >"$scratch/hold"
+      awk '/^cpu_together_pct/ { print $2 }' "$scratch/hold" >>"$scratch/cpu"
+      awk '/^wakeups_per_s/ { print $2 }' "$scratch/hold" >>"$scratch/wake"
     done
+    echo "$d on $2 ($(awk '/^window/ { print $2 "x" $4 }' "$scratch/hold")): $(spread <"$scratch/cpu") % of one core," \
+      "wake-ups $(spread <"$scratch/wake")/s, $(awk '/^presents_per_s/ { print $2 }' "$scratch/hold") presents/s (load $(load))"
   done
-fi
+done

@@ -7,4 +7,5 @@ cd "$(dirname "$0")/.."
 jobs=$(( $(nproc) > 8 ? 8 : $(nproc) ))
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs" --target zumbelo zb_assets
+# The game's exit status is this script's: one that cannot open a window says why and exits non-zero.
 exec ./build/zumbelo "$@"

@@ -11,11 +11,10 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$jobs"
 ctest --test-dir build -j"$jobs" --output-on-failure
 
-# The settings store's fuzz target: a clang build and 30 s of fuzzing (before the sanitizer run,
-# so that the test runner's summary stays the last thing printed).
-mkdir -p build-fuzz
-./tools/fuzz.sh 30 > build-fuzz/run.log 2>&1 || { tail -60 build-fuzz/run.log; exit 1; }
-tail -6 build-fuzz/run.log
+# The fuzz targets of the readers of outside input: a clang build, then 30 s of fuzzing with the
+# three side by side; it prints each one's last lines (before the sanitizer run, so that the
+# test runner's summary stays the last thing printed).
+./tools/fuzz.sh 30
 
 . tools/symbolizer.sh
 export LSAN_OPTIONS="suppressions=$PWD/tools/lsan.supp:print_suppressions=0"

@@ -3,22 +3,10 @@
 
 #include "app/startup.h"
 #include "engine/engine.h"
-#include "engine/sea_levels.h"
-#include "levels/flower/flower_levels.h"
-#include "levels/robot/robot_levels.h"
-#include "levels/space/space_levels.h"
-#include "levels/toy/toy_levels.h"
 #include "menus/menus.h"
 #include "overlay/overlay.h"
 
 namespace zumbelo {
-
-std::vector<LevelDefinition> allLevelDefinitions() {
-  std::vector<LevelDefinition> all;
-  for (const auto* theme : {&seaLevels(), &spaceLevels(), &robotLevels(), &toyLevels(), &flowerLevels()})
-    all.insert(all.end(), theme->begin(), theme->end());
-  return all;
-}
 
 App::App(platform::Runtime& rt) : game_(rt) {
   const std::string configPath = rt.system.pathForFile("zumbelo.conf", false);

@@ -1,15 +1,10 @@
 // The whole game on a runtime: configuration, content area, every scene, and the start-up sequence.
 #pragma once
 
-#include <vector>
-
 #include "app/game.h"
-#include "engine/level_definition.h"
+#include "levels/levels.h"  // allLevelDefinitions(): the levels the app registers
 
 namespace zumbelo {
-
-// The 25 level definitions of the five themes, Sea first.
-std::vector<LevelDefinition> allLevelDefinitions();
 
 class App {
  public:

@@ -147,11 +147,43 @@ std::string usage(const std::string& program) {
          "  --script FILE|-    commands to run headless (- reads standard input)\n"
          "  --device PRESET    " + presets + " (default ipad)\n"
          "  --model NAME       device model, with --pixels WIDTHxHEIGHT\n"
-         "  --data-dir DIR     documents folder (settings.db)\n"
+         "  --data-dir DIR     documents folder (settings.db); see Settings below\n"
          "  --resources DIR    folder of the built pictures and sounds\n"
          "  --seed N           seed of the random source\n"
          "  --run-for MS       close the window after MS milliseconds (smoke runs)\n"
          "  --screenshot FILE  save the last frame as a PNG file when the window closes\n";
+}
+
+std::string help(const std::string& program) {
+  return usage(program) +
+         "\n"
+         "Settings (progress and the sound switch, in settings.db) go to --data-dir, else\n"
+         "$ZUMBELO_DATA_DIR; else, in a window, to the user's data folder\n"
+         "($XDG_DATA_HOME/zumbelo/Zumbelo, by default ~/.local/share/zumbelo/Zumbelo), and headless to\n"
+         "a temporary folder removed when the run ends.\n"
+         "\n"
+         "Script commands (--headless --script), one a line; # starts a comment:\n"
+         "  advance MS                           move the clock (0 to 86400000 ms, one day)\n"
+         "  tap X Y                              a touch that begins and ends (content units)\n"
+         "  touch began|moved|ended|cancelled X Y\n"
+         "  dump | scene | audio | calls         print one JSON object\n"
+         "  alert INDEX                          press button INDEX (from 1) of the oldest open alert\n"
+         "  twitter posted|cancelled|failed      how the next post ends\n"
+         "  facebook login|loginCancelled|loginFailed\n"
+         "                                       how the next login ends\n"
+         "  random N [N ...]                     the next numbers the random source gives\n"
+         "  time H M S                           the local time of day\n"
+         "  quit                                 end the run as the player closing the game\n"
+         "A line it cannot take stops the run: script:LINE: ... on standard error, exit status 2.\n"
+         "\n"
+         "Environment:\n"
+         "  ZUMBELO_DATA_DIR   the settings folder when --data-dir is not given\n"
+         "  ZUMBELO_RENDERER   gpu: draw with OpenGL where it reports a real GPU; opengl: always\n"
+         "                     (otherwise, the default, a software compositor)\n"
+         "  XDG_DATA_HOME      where the user's data folder is (default ~/.local/share)\n"
+         "  SDL_VIDEODRIVER    SDL's video driver (x11, wayland; dummy: no window at all)\n"
+         "  SDL_AUDIODRIVER    SDL's sound driver (pulseaudio, alsa; dummy: silent)\n"
+         "  DISPLAY, WAYLAND_DISPLAY  the screen the window opens on\n";
 }
 
 std::string resourceFolderProblem(const std::string& dir) {

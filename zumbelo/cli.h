@@ -41,7 +41,11 @@ std::vector<std::string> devicePresetNames();
 ParsedCommandLine parseCommandLine(const std::vector<std::string>& args);
 ParsedCommandLine parseCommandLine(int argc, const char* const* argv);  // argv[0] is skipped
 
+// The options in short, as a mistake on the command line is answered.
 std::string usage(const std::string& program);
+// What --help prints: the options, where the settings go, the script commands and the
+// environment variables the game reads.
+std::string help(const std::string& program);
 
 // What is wrong with a folder given as the game's resources, in one line ("" when nothing is):
 // it must exist and hold the game's asset folders ("Theme", "Level", "PauseSceneImages",

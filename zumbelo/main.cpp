@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   if (parsed.options.help) {
-    std::cout << zumbelo::usage(argv[0]);
+    std::cout << zumbelo::help(argv[0]);
     return 0;
   }
   if (const std::string problem = zumbelo::resourceFolderProblem(resourceDirOf(parsed.options)); !problem.empty()) {

@@ -7,13 +7,13 @@
 namespace zumbelo::assets {
 
 // Card face k (1..12) of a theme, fitted into w x h and centred; designed at the large card size.
-void drawCard(cairo_t* cr, Theme theme, int k, double w, double h, bool largeLayout);
+void drawCard(cairo_t* cr, ThemeId theme, int k, double w, double h, bool largeLayout);
 // The theme's cover number n over w x h.
-void drawCover(cairo_t* cr, Theme theme, int n, double w, double h);
+void drawCover(cairo_t* cr, ThemeId theme, int n, double w, double h);
 // A small emblem of the theme (for theme buttons): its picture inside a w x h box.
-void drawThemeEmblem(cairo_t* cr, Theme theme, double x, double y, double w, double h);
+void drawThemeEmblem(cairo_t* cr, ThemeId theme, double x, double y, double w, double h);
 
-void drawThemeBackground(cairo_t* cr, Theme theme, double w, double h);
+void drawThemeBackground(cairo_t* cr, ThemeId theme, double w, double h);
 void drawMenuBackground(cairo_t* cr, double w, double h);
 void drawLevelBackground(cairo_t* cr, double w, double h);
 void drawSplash(cairo_t* cr, double w, double h);

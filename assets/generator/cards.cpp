@@ -10,7 +10,7 @@ namespace zumbelo::assets {
 namespace {
 
 // The large card size of picture k: every drawing is designed at it, so both layouts share one drawing.
-std::pair<double, double> designSize(Theme theme, int k) {
+std::pair<double, double> designSize(ThemeId theme, int k) {
   for (const AssetEntry& e : catalog())
     if (e.art == Art::Card && e.theme == theme && e.variant == k && e.large) return {e.width, e.height};
   return {100, 100};
@@ -18,23 +18,22 @@ std::pair<double, double> designSize(Theme theme, int k) {
 
 // The picture in its design space, recorded so that its real extent (outlines, antennae,
 // drumsticks) is known before it is placed.
-cairo_surface_t* recordPicture(Theme theme, int k, double W, double H, double outline) {
+cairo_surface_t* recordPicture(ThemeId theme, int k, double W, double H, double outline) {
   cairo_surface_t* rec = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
   cairo_t* rc = cairo_create(rec);
   Ink ink(rc, outline);
   switch (theme) {
-    case Theme::Sea: drawSeaPicture(ink, k, W, H); break;
-    case Theme::Space: drawSpacePicture(ink, k, W, H); break;
-    case Theme::Robot: drawRobotPicture(ink, k, W, H); break;
-    case Theme::Toy: drawToyPicture(ink, k, W, H); break;
-    case Theme::Flower: drawFlowerPicture(ink, k, W, H); break;
-    case Theme::None: break;
+    case ThemeId::Sea: drawSeaPicture(ink, k, W, H); break;
+    case ThemeId::Space: drawSpacePicture(ink, k, W, H); break;
+    case ThemeId::Robot: drawRobotPicture(ink, k, W, H); break;
+    case ThemeId::Toy: drawToyPicture(ink, k, W, H); break;
+    case ThemeId::Flower: drawFlowerPicture(ink, k, W, H); break;
   }
   cairo_destroy(rc);
   return rec;
 }
 
-void drawPicture(cairo_t* cr, Theme theme, int k, double x, double y, double w, double h, double margin) {
+void drawPicture(cairo_t* cr, ThemeId theme, int k, double x, double y, double w, double h, double margin) {
   const auto [W, H] = designSize(theme, k);
   const double s0 = std::min((w - 2 * margin) / W, (h - 2 * margin) / H);
   // Outlines stay at least 1.3 pixels wide on the smallest cards.
@@ -63,13 +62,13 @@ void drawPicture(cairo_t* cr, Theme theme, int k, double x, double y, double w, 
 
 }  // namespace
 
-void drawCard(cairo_t* cr, Theme theme, int k, double w, double h, bool largeLayout) {
+void drawCard(cairo_t* cr, ThemeId theme, int k, double w, double h, bool largeLayout) {
   drawPicture(cr, theme, k, 0, 0, w, h, largeLayout ? 2.0 : 1.0);
 }
 
-void drawThemeEmblem(cairo_t* cr, Theme theme, double x, double y, double w, double h) {
+void drawThemeEmblem(cairo_t* cr, ThemeId theme, double x, double y, double w, double h) {
   // The emblem reuses a card: the clownfish, the rocket, a robot, the teddy and the sunflower.
-  const int k = theme == Theme::Sea ? 5 : theme == Theme::Space ? 5 : theme == Theme::Flower ? 7 : 1;
+  const int k = theme == ThemeId::Sea ? 5 : theme == ThemeId::Space ? 5 : theme == ThemeId::Flower ? 7 : 1;
   drawPicture(cr, theme, k, x, y, w, h, 0);
 }
 

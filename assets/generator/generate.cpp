@@ -34,9 +34,9 @@ void generateAsset(const AssetEntry& e, const std::string& outDir) {
   cairo_t* cr = canvas.cr();
   const double w = e.width, h = e.height;
   switch (e.art) {
-    case Art::Card: drawCard(cr, e.theme, e.variant, w, h, e.large); break;
-    case Art::Cover: drawCover(cr, e.theme, e.variant, w, h); break;
-    case Art::ThemeBackground: drawThemeBackground(cr, e.theme, w, h); break;
+    case Art::Card: drawCard(cr, e.theme.value(), e.variant, w, h, e.large); break;
+    case Art::Cover: drawCover(cr, e.theme.value(), e.variant, w, h); break;
+    case Art::ThemeBackground: drawThemeBackground(cr, e.theme.value(), w, h); break;
     case Art::MenuBackground: drawMenuBackground(cr, w, h); break;
     case Art::LevelBackground: drawLevelBackground(cr, w, h); break;
     case Art::Splash: drawSplash(cr, w, h); break;

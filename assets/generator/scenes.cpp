@@ -215,14 +215,13 @@ void flowerBackdrop(cairo_t* cr, double w, double h) {
 
 }  // namespace
 
-void drawThemeBackground(cairo_t* cr, Theme theme, double w, double h) {
+void drawThemeBackground(cairo_t* cr, ThemeId theme, double w, double h) {
   switch (theme) {
-    case Theme::Sea: seaBackdrop(cr, w, h); break;
-    case Theme::Space: spaceBackdrop(cr, w, h); break;
-    case Theme::Robot: robotBackdrop(cr, w, h); break;
-    case Theme::Toy: toyBackdrop(cr, w, h); break;
-    case Theme::Flower: flowerBackdrop(cr, w, h); break;
-    case Theme::None: break;
+    case ThemeId::Sea: seaBackdrop(cr, w, h); break;
+    case ThemeId::Space: spaceBackdrop(cr, w, h); break;
+    case ThemeId::Robot: robotBackdrop(cr, w, h); break;
+    case ThemeId::Toy: toyBackdrop(cr, w, h); break;
+    case ThemeId::Flower: flowerBackdrop(cr, w, h); break;
   }
 }
 
@@ -300,7 +299,6 @@ void drawSplash(cairo_t* cr, double w, double h) {
   drawMenuBackground(cr, w, h);
   title(cr, w / 2, h * 0.3, w * 0.17);
   // A fan of cards from every theme.
-  const Theme themes[5] = {Theme::Sea, Theme::Space, Theme::Robot, Theme::Toy, Theme::Flower};
   const double cw = w * 0.2, ch = cw * 1.25;
   for (int i = 0; i < 5; ++i) {
     cairo_save(cr);
@@ -308,7 +306,7 @@ void drawSplash(cairo_t* cr, double w, double h) {
     cairo_rotate(cr, (i - 2) * 0.18);
     Ink k(cr, std::max(2.0, w / 220));
     k.rrect(-cw / 2, -ch / 2, cw, ch, cw * 0.12, hex(0xffffff));
-    drawThemeEmblem(cr, themes[i], -cw * 0.42, -ch * 0.4, cw * 0.84, ch * 0.8);
+    drawThemeEmblem(cr, kThemeIds[i], -cw * 0.42, -ch * 0.4, cw * 0.84, ch * 0.8);
     cairo_restore(cr);
   }
 }
@@ -336,7 +334,7 @@ void drawSuccessBackdrop(cairo_t* cr, double w, double h) {
   for (int i = 0; i < 40; ++i) k.sparkle(rng.range(0, w), rng.range(0, h), w * rng.range(0.006, 0.018), hex(0xfff3b0));
 }
 
-void drawCover(cairo_t* cr, Theme theme, int n, double w, double h) {
+void drawCover(cairo_t* cr, ThemeId theme, int n, double w, double h) {
   // Designed in a 100-unit box stretched to the file, so every slot size keeps the look.
   const double m = std::max(1.0, std::min(w, h) * 0.02);
   cairo_save(cr);
@@ -344,7 +342,7 @@ void drawCover(cairo_t* cr, Theme theme, int n, double w, double h) {
   const double W = w - 2 * m, H = h - 2 * m;
   Ink k(cr, std::max(1.4, std::min(w, h) / 36));
   switch (theme) {
-    case Theme::Sea: {
+    case ThemeId::Sea: {
       // Little seabed houses: a round coral hut and a tall shell cottage.
       const RGB wall = n == 1 ? hex(0xff8fab) : hex(0xffd166);
       const RGB roof = n == 1 ? hex(0xc9184a) : hex(0x3a86ff);
@@ -376,7 +374,7 @@ void drawCover(cairo_t* cr, Theme theme, int n, double w, double h) {
       k.circle(W * 0.8, H * 0.2, W * 0.05, lighten(hex(0xa0e7ff), 0.5));
       break;
     }
-    case Theme::Space: {
+    case ThemeId::Space: {
       const std::uint32_t cols[4] = {0xffd60a, 0xff9f1c, 0xf15bb5, 0x4cc9f0};
       const int points = n == 3 ? 6 : 5;
       const double rot = n == 2 ? 0.2 : n == 4 ? -0.15 : 0;
@@ -392,7 +390,7 @@ void drawCover(cairo_t* cr, Theme theme, int n, double w, double h) {
       cairo_restore(cr);
       break;
     }
-    case Theme::Robot: {
+    case ThemeId::Robot: {
       // Tall crates: wooden, riveted metal and taped cardboard.
       if (n == 1) {
         k.rrect(0, 0, W, H, W * 0.06, hex(0xd4a373));
@@ -423,7 +421,7 @@ void drawCover(cairo_t* cr, Theme theme, int n, double w, double h) {
       }
       break;
     }
-    case Theme::Toy: {
+    case ThemeId::Toy: {
       // Gift boxes: red with a yellow ribbon, blue with a pink one.
       const RGB box = n == 1 ? hex(0xef476f) : hex(0x118ab2);
       const RGB ribbon = n == 1 ? hex(0xffd166) : hex(0xff8fab);
@@ -442,7 +440,7 @@ void drawCover(cairo_t* cr, Theme theme, int n, double w, double h) {
         for (double x : {0.22, 0.78}) k.circle(W * x, H * 0.68, W * 0.08, hex(0xffffff));
       break;
     }
-    case Theme::Flower: {
+    case ThemeId::Flower: {
       // A flower head seen from above: petals round a seedy golden centre.
       cairo_save(cr);
       cairo_scale(cr, W / 100, H / 100);
@@ -466,7 +464,6 @@ void drawCover(cairo_t* cr, Theme theme, int n, double w, double h) {
       cairo_restore(cr);
       break;
     }
-    case Theme::None: break;
   }
   cairo_restore(cr);
 }

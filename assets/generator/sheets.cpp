@@ -5,19 +5,12 @@
 
 #include "assets/generator/art.h"
 
+#include "overlay/overlay_art.h"
 #include "overlay/theme_level.h"
 
 namespace zumbelo::assets {
 
 namespace {
-
-struct FrameRect { double x, y, w, h; };
-
-// The overlay cuts these frames: frame 1 below frame 2, both in the sheet's left column.
-FrameRect winLoseFrame(bool large, int frame) {
-  if (large) return frame == 1 ? FrameRect{2, 754, 634, 750} : FrameRect{2, 2, 634, 750};
-  return frame == 1 ? FrameRect{2, 319, 266, 315} : FrameRect{2, 2, 266, 315};
-}
 
 // Where the figure of a win or lose frame stands (frame units of the large picture, 634 wide).
 // The overlay puts the Facebook and Twitter buttons above the panel at its right and the status
@@ -203,16 +196,19 @@ void drawCelebration(cairo_t* cr, int step, double x, double y, double w, double
 }
 
 void drawWinLoseSheet(cairo_t* cr, const AssetEntry& e) {
+  // The frames the overlay cuts from this sheet.
+  const OverlayArt& art = overlayArtFor(e.large ? Layout::Large : Layout::Small);
+  const StatusSheet& sheet = e.art == Art::WinSheet ? art.win : art.lose;
   for (int f = 1; f <= 2; ++f) {
-    const FrameRect r = winLoseFrame(e.large, f);
+    const platform::SheetFrame& r = f == 1 ? sheet.frame1 : sheet.frame2;
     cairo_save(cr);
-    cairo_rectangle(cr, r.x, r.y, r.w, r.h);
+    cairo_rectangle(cr, r.x, r.y, r.width, r.height);
     cairo_clip(cr);
     cairo_translate(cr, r.x, r.y);
     if (e.art == Art::WinSheet)
-      winFrame(cr, r.w, r.h, f);
+      winFrame(cr, r.width, r.height, f);
     else
-      loseFrame(cr, r.w, r.h, f);
+      loseFrame(cr, r.width, r.height, f);
     cairo_restore(cr);
   }
 }

@@ -42,13 +42,12 @@ void themeButton(cairo_t* cr, const AssetEntry& e) {
   const double w = e.width, h = e.height;
   RGB c;
   const char* name = "";
-  switch (e.theme) {
-    case Theme::Sea: c = hex(0x4cc9f0); name = "Sea"; break;
-    case Theme::Space: c = hex(0x7b2cbf); name = "Space"; break;
-    case Theme::Robot: c = hex(0x90a4ae); name = "Robots"; break;
-    case Theme::Toy: c = hex(0xff8fab); name = "Toys"; break;
-    case Theme::Flower: c = hex(0x80ed99); name = "Flowers"; break;
-    case Theme::None: break;
+  switch (e.theme.value()) {
+    case ThemeId::Sea: c = hex(0x4cc9f0); name = "Sea"; break;
+    case ThemeId::Space: c = hex(0x7b2cbf); name = "Space"; break;
+    case ThemeId::Robot: c = hex(0x90a4ae); name = "Robots"; break;
+    case ThemeId::Toy: c = hex(0xff8fab); name = "Toys"; break;
+    case ThemeId::Flower: c = hex(0x80ed99); name = "Flowers"; break;
   }
   double x, y, bw, bh;
   candy(cr, w, h, h * 0.22, c, e.pressed, x, y, bw, bh);
@@ -56,7 +55,7 @@ void themeButton(cairo_t* cr, const AssetEntry& e) {
   Ink k(cr, std::max(1.0, h / 60));
   // The window ends well above the name so the letters never touch its edge.
   k.rrect(x + bw * 0.2, y + bh * 0.07, bw * 0.6, bh * 0.56, bh * 0.12, lighten(c, 0.75));
-  drawThemeEmblem(cr, e.theme, x + bw * 0.23, y + bh * 0.10, bw * 0.54, bh * 0.50);
+  drawThemeEmblem(cr, e.theme.value(), x + bw * 0.23, y + bh * 0.10, bw * 0.54, bh * 0.50);
   label(cr, name, x + bw / 2, y + bh * 0.83, bh * 0.2, {1, 1, 1}, bw * 0.86, std::max(1.0, bh / 70));
 }
 

@@ -102,7 +102,7 @@ constexpr LevelDiagnostics kSpaceDiagnostics[5] = {
 LevelDefinition makeLevel(int levelNumber, std::span<const StarSlot> board) {
   LevelDefinition d = themeLevel(kSpace, levelNumber);
   d.slots = boardFrom(board, starSlot);
-  d.matchSound = "Sound/Correct Answer.mp3";
+  d.matchSound = kCorrectAnswerSound;
   // Only the last level eases its music in; the Sea theme does this on level 2 instead.
   d.musicFadeIn = levelNumber == 5 ? 8000 : 0;
   // Even on level 5 every card lies below every star, so the draw order keeps its default.

@@ -155,144 +155,99 @@ bool Harness::touchable(const DisplayObject& obj) const {
 }
 
 std::string Harness::sceneJson() const {
-  json::Writer w;
-  w.beginObject();
-  w.key("current").strOrNull(rt_->scenes.currentSceneName());
-  w.key("overlay").strOrNull(rt_->scenes.overlayName());
-  w.key("previous").strOrNull(rt_->scenes.previousSceneName());
-  w.endObject();
-  return w.text();
+  json::Value v;
+  v["current"] = json::stringOrNull(rt_->scenes.currentSceneName());
+  v["overlay"] = json::stringOrNull(rt_->scenes.overlayName());
+  v["previous"] = json::stringOrNull(rt_->scenes.previousSceneName());
+  return json::text(v);
 }
 
 std::string Harness::audioJson() const {
-  json::Writer w;
-  w.beginObject();
-  w.key("volume").num(rt_->audio.volume());
-  w.key("channels").beginArray();
-  for (const auto& c : rt_->audio.channels()) {
-    w.beginObject();
-    w.key("channel").num(c.channel);
-    w.key("path").strOrNull(c.path);
-    w.key("state").str(channelStateName(c.state));
-    w.key("loops").num(c.loops);
-    w.endObject();
-  }
-  w.endArray();
-  w.endObject();
-  return w.text();
+  json::Value v;
+  v["volume"] = json::number(rt_->audio.volume());
+  json::Value& channels = v["channels"] = json::Value::array();
+  for (const auto& c : rt_->audio.channels())
+    channels.push_back({{"channel", json::number(c.channel)},
+                        {"path", json::stringOrNull(c.path)},
+                        {"state", channelStateName(c.state)},
+                        {"loops", json::number(c.loops)}});
+  return json::text(v);
 }
 
 std::string Harness::callsJson() {
-  json::Writer w;
-  w.beginObject();
+  json::Value v;
   const std::size_t dropped = rt_->calls.dropped();
-  w.key("calls").beginArray();
-  for (const auto& c : rt_->calls.takeNew()) {
-    w.beginObject();
-    w.key("service").str(c.service);
-    w.key("call").str(c.call);
-    w.key("args").beginArray();
-    for (const auto& a : c.args) w.str(a);
-    w.endArray();
-    w.endObject();
-  }
-  w.endArray();
-  if (dropped) w.key("dropped").num(static_cast<double>(dropped));
-  w.endObject();
-  return w.text();
+  json::Value& calls = v["calls"] = json::Value::array();
+  for (const auto& c : rt_->calls.takeNew())
+    calls.push_back({{"service", c.service}, {"call", c.call}, {"args", c.args}});
+  if (dropped) v["dropped"] = json::number(static_cast<double>(dropped));
+  return json::text(v);
 }
 
 namespace {
-void color(json::Writer& w, const Color& c) {
-  w.beginArray().num(c.r).num(c.g).num(c.b).num(c.a).endArray();
+json::Value color(const Color& c) {
+  return {json::number(c.r), json::number(c.g), json::number(c.b), json::number(c.a)};
+}
+
+json::Value field(const FieldValue& value) {
+  if (auto s = std::get_if<std::string>(&value)) return *s;
+  if (auto d = std::get_if<double>(&value)) return json::number(*d);
+  if (auto b = std::get_if<bool>(&value)) return *b;
+  return nullptr;
 }
 }  // namespace
 
 std::string Harness::dumpJson() const {
-  json::Writer w;
-  w.beginObject();
-  w.key("time").num(static_cast<double>(rt_->clock.now()));
-  w.key("objects").beginArray();
+  json::Value v;
+  v["time"] = json::number(static_cast<double>(rt_->clock.now()));
+  json::Value& objects = v["objects"] = json::Value::array();
   for (const auto& o : all()) {
-    w.beginObject();
-    w.key("id").num(static_cast<double>(o->id()));
-    w.key("kind").str(kindName(o->kind()));
+    json::Value& j = objects.emplace_back();
+    j["id"] = json::number(static_cast<double>(o->id()));
+    j["kind"] = kindName(o->kind());
     std::string path;
     if (auto img = std::dynamic_pointer_cast<Image>(o)) path = img->path();
     if (auto sp = std::dynamic_pointer_cast<Sprite>(o); sp && sp->sheet()) path = sp->sheet()->path;
     if (auto b = std::dynamic_pointer_cast<Button>(o)) path = b->options().defaultFile;
-    w.key("path").strOrNull(path);
+    j["path"] = json::stringOrNull(path);
     auto text = std::dynamic_pointer_cast<Text>(o);
-    if (text) {
-      w.key("text").str(text->text);
-      w.key("font").strOrNull(text->font);
-      w.key("size").num(text->fontSize);
-    } else {
-      w.key("text").null();
-      w.key("font").null();
-      w.key("size").null();
-    }
+    j["text"] = text ? json::Value(text->text) : nullptr;
+    j["font"] = text ? json::stringOrNull(text->font) : nullptr;
+    j["size"] = text ? json::number(text->fontSize) : nullptr;
     const Bounds b = o->contentBounds();
-    w.key("x").num((b.xMin + b.xMax) / 2);
-    w.key("y").num((b.yMin + b.yMax) / 2);
-    w.key("width").num(b.width());
-    w.key("height").num(b.height());
-    w.key("alpha").num(o->alpha);
-    w.key("xScale").num(o->xScale);
-    w.key("yScale").num(o->yScale);
-    w.key("isVisible").boolean(o->isVisible);
-    w.key("shown").boolean(o->isShown());
-    w.key("touchable").boolean(touchable(*o));
-    w.key("fill");
+    j["x"] = json::number((b.xMin + b.xMax) / 2);
+    j["y"] = json::number((b.yMin + b.yMax) / 2);
+    j["width"] = json::number(b.width());
+    j["height"] = json::number(b.height());
+    j["alpha"] = json::number(o->alpha);
+    j["xScale"] = json::number(o->xScale);
+    j["yScale"] = json::number(o->yScale);
+    j["isVisible"] = o->isVisible;
+    j["shown"] = o->isShown();
+    j["touchable"] = touchable(*o);
+    j["fill"] = nullptr;
     if (auto r = std::dynamic_pointer_cast<Rect>(o)) {
       if (auto c = std::get_if<Color>(&r->fill)) {
-        color(w, *c);
+        j["fill"] = color(*c);
       } else {
         const auto& g = std::get<Gradient>(r->fill);
-        w.beginObject();
-        w.key("from");
-        color(w, g.from);
-        w.key("to");
-        color(w, g.to);
-        w.key("direction").str(g.direction);
-        w.endObject();
+        j["fill"] = {{"from", color(g.from)}, {"to", color(g.to)}, {"direction", g.direction}};
       }
-    } else {
-      w.null();
     }
-    w.key("frame");
-    if (auto sp = std::dynamic_pointer_cast<Sprite>(o))
-      w.num(sp->frame());
-    else
-      w.null();
-    w.key("in").str(rt_->scenes.ownerOf(*o));
-    w.key("fields");
+    auto sp = std::dynamic_pointer_cast<Sprite>(o);
+    j["frame"] = sp ? json::number(sp->frame()) : nullptr;
+    j["in"] = rt_->scenes.ownerOf(*o);
+    j["fields"] = nullptr;
     auto button = std::dynamic_pointer_cast<Button>(o);
     auto sw = std::dynamic_pointer_cast<Switch>(o);
-    if (o->fields.empty() && !button && !sw) {
-      w.null();
-    } else {
-      w.beginObject();
-      for (const auto& [name, value] : o->fields) {
-        w.key(name);
-        if (auto s = std::get_if<std::string>(&value))
-          w.str(*s);
-        else if (auto d = std::get_if<double>(&value))
-          w.num(*d);
-        else if (auto bo = std::get_if<bool>(&value))
-          w.boolean(*bo);
-        else
-          w.null();
-      }
-      if (button) w.key("enabled").boolean(button->isEnabled());
-      if (sw) w.key("isOn").boolean(sw->isOn());
-      w.endObject();
+    if (!o->fields.empty() || button || sw) {
+      json::Value& fields = j["fields"] = json::Value::object();
+      for (const auto& [name, value] : o->fields) fields[name] = field(value);
+      if (button) fields["enabled"] = button->isEnabled();
+      if (sw) fields["isOn"] = sw->isOn();
     }
-    w.endObject();
   }
-  w.endArray();
-  w.endObject();
-  return w.text();
+  return json::text(v);
 }
 
 }  // namespace platform

@@ -5,6 +5,8 @@
 // tests. The log is not echoed to stderr unless asked for.
 #pragma once
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,7 +32,11 @@ class Harness {
   HeadlessBackend& backend() { return backend_; }
   ScriptedRandom& random() { return *random_; }
 
-  void advance(std::int64_t ms) { rt_->advance(ms); }
+  // A step of the virtual clock, never past the stop (none unless one is set).
+  void advance(std::int64_t ms) { rt_->advance(std::min(ms, clockStop_ - rt_->clock.now())); }
+  // Stops the virtual clock at `t` ms: advancing goes no further, though what is due up to there
+  // still runs. For runs that must stay short whatever their script asks (a fuzzer's thousands).
+  void stopClockAt(std::int64_t t) { clockStop_ = t; }
   void tap(double x, double y) { rt_->tap(x, y); }
   void touch(Phase p, double x, double y) { rt_->touch(p, x, y); }
   void tapObject(const DisplayRef& obj);  // at the centre of its drawn bounds
@@ -72,6 +78,7 @@ class Harness {
   std::string tempDocuments_;
   std::unique_ptr<Runtime> rt_;
   ScriptedRandom* random_ = nullptr;
+  std::int64_t clockStop_ = Runtime::kLatestTime;
 };
 
 }  // namespace platform

@@ -22,7 +22,15 @@ std::vector<unsigned char> readFile(const std::string& path, std::size_t limit =
     in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(limit));
     data.resize(static_cast<std::size_t>(in.gcount()));
   } else {
-    data.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // In blocks, not a byte at a time: every boot of the game reads each of its sounds whole.
+    constexpr std::size_t kBlock = 1 << 16;
+    for (std::size_t got = kBlock; got == kBlock;) {
+      const std::size_t had = data.size();
+      data.resize(had + kBlock);
+      in.read(reinterpret_cast<char*>(data.data() + had), static_cast<std::streamsize>(kBlock));
+      got = static_cast<std::size_t>(in.gcount());
+      data.resize(had + got);
+    }
   }
   return data;
 }

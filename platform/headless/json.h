@@ -1,83 +1,34 @@
-// A tiny JSON writer for the harness's query output: objects, arrays, strings, numbers, null.
+// The harness's JSON values (nlohmann's, members in the order written) and the number form scripts read.
 #pragma once
 
 #include <cmath>
-#include <cstdio>
+#include <cstdint>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 namespace platform::json {
 
-// Appends JSON text; the caller keeps the structure balanced. Commas are placed automatically.
-class Writer {
- public:
-  Writer& beginObject() { value(); out_ += '{'; first_ = true; return *this; }
-  Writer& endObject() { out_ += '}'; first_ = false; return *this; }
-  Writer& beginArray() { value(); out_ += '['; first_ = true; return *this; }
-  Writer& endArray() { out_ += ']'; first_ = false; return *this; }
-  Writer& key(const std::string& k) {
-    if (!first_) out_ += ',';
-    quote(k);
-    out_ += ':';
-    afterKey_ = true;
-    return *this;
-  }
-  Writer& str(const std::string& s) { value(); quote(s); return *this; }
-  Writer& null() { value(); out_ += "null"; return *this; }
-  Writer& boolean(bool b) { value(); out_ += b ? "true" : "false"; return *this; }
-  Writer& num(double d) {
-    value();
-    if (!std::isfinite(d)) {
-      out_ += "null";
-      return *this;
-    }
-    // Four decimals hide float noise (0.30000000000000004) and keep the text stable.
-    char buf[64];
-    double r = std::round(d * 10000) / 10000;
-    if (r == 0) r = 0;  // no "-0"
-    std::snprintf(buf, sizeof buf, "%.4f", r);
-    std::string s = buf;
-    while (!s.empty() && s.back() == '0') s.pop_back();
-    if (!s.empty() && s.back() == '.') s.pop_back();
-    out_ += s;
-    return *this;
-  }
-  // A string, or null when empty.
-  Writer& strOrNull(const std::string& s) { return s.empty() ? null() : str(s); }
-  const std::string& text() const { return out_; }
+using Value = nlohmann::ordered_json;
 
- private:
-  void value() {
-    if (afterKey_) {
-      afterKey_ = false;
-    } else if (!first_) {
-      out_ += ',';
-    }
-    first_ = false;
-  }
-  void quote(const std::string& s) {
-    out_ += '"';
-    for (unsigned char c : s) {
-      switch (c) {
-        case '"': out_ += "\\\""; break;
-        case '\\': out_ += "\\\\"; break;
-        case '\n': out_ += "\\n"; break;
-        case '\r': out_ += "\\r"; break;
-        case '\t': out_ += "\\t"; break;
-        default:
-          if (c < 0x20) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\u%04x", c);
-            out_ += buf;
-          } else {
-            out_ += static_cast<char>(c);
-          }
-      }
-    }
-    out_ += '"';
-  }
-  std::string out_;
-  bool first_ = true;
-  bool afterKey_ = false;
-};
+// nlohmann's own form would print 3.0 for a whole double and every bit of float noise
+// (0.30000000000000004). Scripts read four decimals at most, whole values as integers, no "-0",
+// and null for what is not finite; so a whole value goes in as an integer and any other rounded.
+// nlohmann prints each rounded value below 65536 (far beyond the game's coordinates) by its four
+// decimals; above that its shortest-form search may, rarely, give a longer exact form
+// (129305.99280000001 for 129305.9928).
+inline Value number(double d) {
+  if (!std::isfinite(d)) return nullptr;
+  const double r = std::round(d * 10000) / 10000;
+  if (r == std::trunc(r) && std::fabs(r) < 9.2e18) return static_cast<std::int64_t>(r);
+  return r;
+}
+
+// A string, or null when empty.
+inline Value stringOrNull(const std::string& s) { return s.empty() ? Value(nullptr) : Value(s); }
+
+// One line of compact text. A string that is not UTF-8 gets U+FFFD where its bad bytes are
+// rather than stopping the run.
+inline std::string text(const Value& v) { return v.dump(-1, ' ', false, Value::error_handler_t::replace); }
 
 }  // namespace platform::json

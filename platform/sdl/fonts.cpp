@@ -7,29 +7,46 @@
 
 #include <cmath>
 
+#include "platform/sdl/font_aliases.h"
+
 namespace platform::sdl {
 
 FontBook::FontBook(const std::string& aliasFile, Logger log) : log_(std::move(log)) {
-  if (!TTF_WasInit() && TTF_Init() != 0) logOnce("ttf", std::string("text: SDL_ttf failed to start: ") + TTF_GetError());
+  if (!TTF_WasInit() && TTF_Init() != 0)
+    logOnce("ttf",
+            std::string("text: SDL_ttf failed to start: ") + TTF_GetError() + "; texts are drawn as placeholders");
   FcInit();
-  if (!aliasFile.empty()) {
-    // The aliases must reach the configuration that FcFontMatch uses: the current one.
-    if (!FcConfigParseAndLoad(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(aliasFile.c_str()), FcTrue))
-      logOnce("alias", "text: could not load font aliases " + aliasFile);
+  if (aliasFile.empty()) return;
+  if (const std::string problem = fontAliasProblem(aliasFile); !problem.empty()) {
+    logOnce("alias", "text: font aliases not loaded from " + aliasFile + " (" + problem +
+                         "); their families fall back to fontconfig's default");
+    return;
   }
+  // The aliases must reach the configuration that FcFontMatch uses: the current one. Checked
+  // above, the file is read without complaints on standard error.
+  if (!FcConfigParseAndLoad(FcConfigGetCurrent(), reinterpret_cast<const FcChar8*>(aliasFile.c_str()), FcFalse))
+    logOnce("alias", "text: could not load font aliases " + aliasFile);
 }
 
 FontBook::~FontBook() {
   for (auto& [key, f] : open_)
     if (f) TTF_CloseFont(f);
   // TTF_Quit is left to process exit: another FontBook (a test's, the window's) may still be open.
+  for (const std::string& line : unsaid_) SDL_Log("%s", line.c_str());
+}
+
+void FontBook::setLogger(Logger log) {
+  log_ = std::move(log);
+  if (!log_) return;
+  for (const std::string& line : unsaid_) log_(line);
+  unsaid_.clear();
 }
 
 void FontBook::logOnce(const std::string& key, const std::string& line) {
   if (logged_[key]) return;
   logged_[key] = true;
   if (log_) log_(line);
-  else SDL_Log("%s", line.c_str());
+  else unsaid_.push_back(line);
 }
 
 std::string FontBook::fileFor(const std::string& family) {
@@ -47,7 +64,9 @@ std::string FontBook::fileFor(const std::string& family) {
     FcPatternDestroy(match);
   }
   FcPatternDestroy(pat);
-  if (file.empty()) logOnce("nofile:" + family, "text: no font found for \"" + family + "\"");
+  // Fontconfig finds no match only when it knows no font at all: said once, for the first family.
+  if (file.empty())
+    logOnce("nofile", "text: no font found for \"" + family + "\" (nor any other); texts are drawn as placeholders");
   files_[family] = file;
   return file;
 }
@@ -61,7 +80,9 @@ TTF_Font* FontBook::font(const std::string& family, int pixelSize) {
   std::string file = fileFor(family);
   if (!file.empty() && TTF_WasInit()) {
     f = TTF_OpenFont(file.c_str(), pixelSize);
-    if (!f) logOnce("open:" + file, "text: could not open font " + file + ": " + TTF_GetError());
+    if (!f)
+      logOnce("open:" + file,
+              "text: could not open font " + file + ": " + TTF_GetError() + "; its texts are drawn as placeholders");
   }
   open_[key] = f;
   return f;

@@ -24,8 +24,12 @@ PictureStore::~PictureStore() {
 void PictureStore::prefetch(const std::string& fullPath, const ImageHeader& header) {
   if (header.status != ImageHeader::Status::Ok) return;
   std::lock_guard<std::mutex> lock(m_);
-  if (stop_ || !jobs_.try_emplace(fullPath).second) return;
-  jobs_[fullPath].header = header;
+  const long long pixels = static_cast<long long>(header.width) * header.height;
+  if (stop_ || pixels > kAheadPixels - aheadPixels_ || jobs_.count(fullPath)) return;
+  Job& job = jobs_[fullPath];
+  job.header = header;
+  job.ahead = pixels;
+  aheadPixels_ += pixels;
   queue_.push_back(fullPath);
   if (working_) return;
   // The last worker has left (it found nothing to do while holding the lock): start another.
@@ -40,15 +44,15 @@ void PictureStore::work() {
   working_ = false;
 }
 
-PictureStore::Decoded PictureStore::decode(const std::string& fullPath, const ImageHeader* header) {
+PictureStore::Decoded PictureStore::decode(const std::string& fullPath, const ImageHeader& header) {
   Decoded d;
   bool isPng = false;
-  if (header && header->status == ImageHeader::Status::TooLarge) {
-    d.pixels = decodePicture(fullPath, d.error, header);  // refused by its header, nothing decoded
-  } else if (!(d.pixels = decodePng(fullPath, d.error, isPng)) && !isPng) {
+  if (header.status == ImageHeader::Status::TooLarge) {
+    d.pixels = decodePicture(fullPath, header, d.error);  // refused by its header, nothing decoded
+  } else if (!(d.pixels = decodePng(fullPath, d.error, isPng, &d.warning)) && !isPng) {
     // The other kinds through SDL_image, which keeps a flag of its own for each: one at a time.
     std::lock_guard<std::mutex> sdlImage(sdlImageM_);
-    d.pixels = decodePicture(fullPath, d.error, header);
+    d.pixels = decodePicture(fullPath, header, d.error, &d.warning);
   }
   if (d.pixels) d.opaque = surfaceOpaque(d.pixels.get());
   return d;
@@ -61,7 +65,7 @@ void PictureStore::decodeNext(std::unique_lock<std::mutex>& lock) {
   job.state = Job::State::Decoding;
   const ImageHeader header = job.header;
   lock.unlock();
-  Decoded d = decode(path, &header);
+  Decoded d = decode(path, header);
   lock.lock();
   Job& done = jobs_.at(path);
   done.result = std::move(d);
@@ -69,15 +73,34 @@ void PictureStore::decodeNext(std::unique_lock<std::mutex>& lock) {
   done_.notify_all();
 }
 
-PictureStore::Decoded PictureStore::take(const std::string& fullPath) {
+ImageHeader PictureStore::header(const std::string& fullPath) {
+  {
+    std::lock_guard<std::mutex> lock(m_);
+    auto it = jobs_.find(fullPath);
+    if (it != jobs_.end() && it->second.state != Job::State::Taken) return it->second.header;
+  }
+  return readImageHeader(fullPath);
+}
+
+void PictureStore::taken(Job& job) {
+  job.state = Job::State::Taken;
+  aheadPixels_ -= job.ahead;
+  job.ahead = 0;
+}
+
+void PictureStore::erase(std::unordered_map<std::string, Job>::iterator it) {
+  aheadPixels_ -= it->second.ahead;
+  jobs_.erase(it);
+}
+
+PictureStore::Decoded PictureStore::take(const std::string& fullPath, const ImageHeader& header) {
   std::unique_lock<std::mutex> lock(m_);
   auto it = jobs_.find(fullPath);
   if (it != jobs_.end() && it->second.state == Job::State::Queued) {
-    const ImageHeader header = it->second.header;
     queue_.erase(std::find(queue_.begin(), queue_.end(), fullPath));
-    it->second.state = Job::State::Taken;
+    taken(it->second);
     lock.unlock();
-    return decode(fullPath, &header);
+    return decode(fullPath, header);
   }
   // Being decoded: help with the rest of the queue until it is done.
   while (it != jobs_.end() && it->second.state == Job::State::Decoding) {
@@ -86,19 +109,19 @@ PictureStore::Decoded PictureStore::take(const std::string& fullPath) {
     it = jobs_.find(fullPath);
   }
   if (it == jobs_.end() || it->second.state == Job::State::Taken) {
-    jobs_[fullPath].state = Job::State::Taken;
+    taken(jobs_[fullPath]);
     lock.unlock();
-    return decode(fullPath, nullptr);
+    return decode(fullPath, header);
   }
   Decoded d = std::move(it->second.result);
-  it->second.state = Job::State::Taken;
+  taken(it->second);
   return d;
 }
 
 void PictureStore::release(const std::string& fullPath) {
   std::lock_guard<std::mutex> lock(m_);
   auto it = jobs_.find(fullPath);
-  if (it != jobs_.end() && it->second.state == Job::State::Taken) jobs_.erase(it);
+  if (it != jobs_.end() && it->second.state == Job::State::Taken) erase(it);
 }
 
 void PictureStore::prefetchSheet(const std::string& key, const std::string& fullPath, std::vector<SDL_Rect> pieces,
@@ -123,7 +146,7 @@ void PictureStore::endFrame() {
   }
   std::lock_guard<std::mutex> lock(m_);
   for (auto it = jobs_.begin(); it != jobs_.end();) {
-    if (it->second.state == Job::State::Done && ++it->second.frames > kKeepFrames) it = jobs_.erase(it);
+    if (it->second.state == Job::State::Done && ++it->second.frames > kKeepFrames) erase(it++);
     else ++it;
   }
 }

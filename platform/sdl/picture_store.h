@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/image_file.h"
+#include "platform/sdl/picture_budget.h"
 #include "platform/sdl/sdl_owners.h"
 
 namespace platform::sdl {
@@ -32,18 +33,23 @@ class PictureStore {
   PictureStore& operator=(const PictureStore&) = delete;
 
   // The file will be drawn soon; `header` as read from it. Ignored when it is already decoded,
-  // being decoded or held by the renderer, or when its header refuses it.
+  // being decoded or held by the renderer, when its header refuses it, or when it would take the
+  // pictures decoded ahead and not yet taken beyond `kAheadPixels`.
   void prefetch(const std::string& fullPath, const ImageHeader& header);
 
   struct Decoded {
     SurfacePtr pixels;  // ARGB8888; null when it cannot be decoded (`error` says why)
     bool opaque = false;  // every pixel fully opaque
     std::string error;
+    std::string warning;  // what the decoder passed over in a picture it did decode
   };
+  // The file's header as prefetch was given it, else read now.
+  ImageHeader header(const std::string& fullPath);
   // The picture decoded: taken from the worker's (waiting while it is still being decoded, and
-  // decoding others queued meanwhile), else decoded now on the caller's thread. From then on
-  // the caller holds it, until release().
-  Decoded take(const std::string& fullPath);
+  // decoding others queued meanwhile), else decoded now on the caller's thread (`header`: as
+  // read from the file). From then on the caller holds it, until release().
+  Decoded take(const std::string& fullPath, const ImageHeader& header);
+  Decoded take(const std::string& fullPath) { return take(fullPath, header(fullPath)); }
   // The caller has let go of the picture: the next prefetch decodes it again.
   void release(const std::string& fullPath);
 
@@ -51,6 +57,9 @@ class PictureStore {
   void endFrame();
   // (Twelve seconds at 60 frames a second: a win's panel comes nine seconds after its last pair.)
   static constexpr int kKeepFrames = 720;
+  // At most this many pixels decoded ahead and not yet taken: the renderer's own budget, so files
+  // far larger than the game's cannot fill the memory before a frame refuses them.
+  static constexpr long long kAheadPixels = kPictureBudgetPixels;
 
   // A sheet a sprite will show in a moment (the game said so): its decoder starts now, with the
   // sheet's pieces and `ahead` as the renderer would give them (sheetPieces, sheetAhead), and
@@ -70,8 +79,12 @@ class PictureStore {
     ImageHeader header;
     Decoded result;
     int frames = 0;  // frames gone by since it was decoded
+    long long ahead = 0;  // its share of the pixels ahead, until it is taken
   };
-  Decoded decode(const std::string& fullPath, const ImageHeader* header);
+  Decoded decode(const std::string& fullPath, const ImageHeader& header);
+  // Lets go of a job and of its share of the pixels ahead; called with the lock held.
+  void erase(std::unordered_map<std::string, Job>::iterator it);
+  void taken(Job& job);  // the renderer holds it from now on; with the lock held
   // Decodes the oldest queued job; called with `lock` held, which it lets go while decoding.
   void decodeNext(std::unique_lock<std::mutex>& lock);
   void work();
@@ -85,6 +98,7 @@ class PictureStore {
   std::condition_variable done_;
   std::unordered_map<std::string, Job> jobs_;
   std::deque<std::string> queue_;
+  long long aheadPixels_ = 0;  // of the jobs not taken
   bool working_ = false;  // the worker runs: started with work queued, gone once there is none
   bool stop_ = false;
   std::thread worker_;

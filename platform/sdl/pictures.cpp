@@ -1,4 +1,4 @@
-// Picture decoding: SDL_image for whole pictures, libpng row by row for the packed sheets.
+// Picture decoding: libpng for PNGs, whole or row by row for the packed sheets; SDL_image for the rest.
 #include "platform/sdl/pictures.h"
 
 #include <SDL_image.h>
@@ -6,9 +6,10 @@
 
 #include <algorithm>
 #include <csetjmp>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "platform/image_file.h"
 
@@ -16,95 +17,119 @@ namespace platform::sdl {
 
 namespace {
 
-struct PngRead {
-  png_structp png = nullptr;
-  png_infop info = nullptr;
-  std::FILE* file = nullptr;
-  ~PngRead() {
-    png_destroy_read_struct(&png, info ? &info : nullptr, nullptr);
-    if (file) std::fclose(file);
-  }
-  // Opens the file and reads its signature: false when it is not a PNG (nothing else is read).
-  bool open(const std::string& path) {
-    if (!(file = std::fopen(path.c_str(), "rb"))) return false;
-    png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    if (png) info = png_create_info_struct(png);
+// One PNG file read by libpng. Its errors and warnings are kept for the game's log rather than
+// printed on standard error: an error ends the step that met it (each step sets its own jump
+// back, and keeps no object that needs destroying), a warning does not.
+class PngFile {
+ public:
+  // Opens the file; isPng() tells whether it starts with the PNG signature.
+  explicit PngFile(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "rb");
     unsigned char sig[8] = {};
-    return info && std::fread(sig, 1, 8, file) == 8 && png_sig_cmp(sig, 0, 8) == 0;
+    if (!file_ || std::fread(sig, 1, 8, file_) != 8 || png_sig_cmp(sig, 0, 8) != 0) return;
+    png_ = png_create_read_struct(PNG_LIBPNG_VER_STRING, this, onError, onWarning);
+    if (png_) info_ = png_create_info_struct(png_);
+    if (!info_) error_ = "out of memory";
   }
-};
+  ~PngFile() {
+    if (png_) png_destroy_read_struct(&png_, info_ ? &info_ : nullptr, nullptr);
+    if (file_) std::fclose(file_);
+  }
+  PngFile(const PngFile&) = delete;
+  PngFile& operator=(const PngFile&) = delete;
 
-// Every kind of PNG to 8-bit B, G, R, A bytes: ARGB8888 in memory on this byte order. Called
-// after png_read_info, under the caller's setjmp.
-void readAsArgb(png_structp png, png_infop info) {
-  const int type = png_get_color_type(png, info);
-  if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png);
-  if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png);
-  if (png_get_valid(png, info, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png);
-  png_set_strip_16(png);
-  png_set_expand(png);
-  png_set_filler(png, 0xff, PNG_FILLER_AFTER);
-  if (SDL_BYTEORDER == SDL_LIL_ENDIAN) png_set_bgr(png);
-  else png_set_swap_alpha(png);
-}
+  bool isPng() const { return png_ != nullptr; }
+  // Reads the header and asks for every kind of PNG as 8-bit B, G, R, A bytes (ARGB8888 in
+  // memory on this byte order); false when the file is damaged or larger than the limit.
+  bool start() {
+    if (!info_) return false;
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_init_io(png_, file_);
+    png_set_sig_bytes(png_, 8);
+    png_read_info(png_, info_);
+    w_ = png_get_image_width(png_, info_);
+    h_ = png_get_image_height(png_, info_);
+    if (!imageSizeAllowed(w_, h_)) {
+      error_ = "its header declares " + std::to_string(w_) + " x " + std::to_string(h_) + " pixels";
+      return false;
+    }
+    interlaced_ = png_get_interlace_type(png_, info_) != PNG_INTERLACE_NONE;
+    const int type = png_get_color_type(png_, info_);
+    if (type == PNG_COLOR_TYPE_PALETTE) png_set_palette_to_rgb(png_);
+    if (type == PNG_COLOR_TYPE_GRAY || type == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(png_);
+    if (png_get_valid(png_, info_, PNG_INFO_tRNS)) png_set_tRNS_to_alpha(png_);
+    png_set_strip_16(png_);
+    png_set_expand(png_);
+    png_set_filler(png_, 0xff, PNG_FILLER_AFTER);
+    if (SDL_BYTEORDER == SDL_LIL_ENDIAN) png_set_bgr(png_);
+    else png_set_swap_alpha(png_);
+    png_set_interlace_handling(png_);
+    png_read_update_info(png_, info_);
+    return true;
+  }
+  int width() const { return static_cast<int>(w_); }
+  int height() const { return static_cast<int>(h_); }
+  // The rows of an interlaced file come in seven passes: it is read whole, not row by row.
+  bool interlaced() const { return interlaced_; }
+  // The next row, width() * 4 bytes (a file that is not interlaced).
+  bool readRow(unsigned char* row) {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_read_row(png_, row, nullptr);
+    return true;
+  }
+  // Every row, through every pass.
+  bool readImage(png_bytepp rows) {
+    if (setjmp(png_jmpbuf(png_))) return false;
+    png_read_image(png_, rows);
+    return true;
+  }
+  // libpng's words for what stopped the read, and for the first thing it passed over.
+  std::string error() const { return error_.empty() ? "damaged PNG data" : error_; }
+  const std::string& warning() const { return warning_; }
+
+ private:
+  static void onError(png_structp png, png_const_charp message) {
+    auto* self = static_cast<PngFile*>(png_get_error_ptr(png));
+    if (self->error_.empty()) self->error_ = message ? message : "";
+    png_longjmp(png, 1);
+  }
+  static void onWarning(png_structp png, png_const_charp message) {
+    auto* self = static_cast<PngFile*>(png_get_error_ptr(png));
+    if (self->warning_.empty()) self->warning_ = message ? message : "";
+  }
+
+  std::FILE* file_ = nullptr;
+  png_structp png_ = nullptr;
+  png_infop info_ = nullptr;
+  std::string error_, warning_;
+  png_uint_32 w_ = 0, h_ = 0;
+  bool interlaced_ = false;
+};
 
 std::string tooLarge(const ImageHeader& hdr) {
   return "its header declares " + std::to_string(hdr.width) + " x " + std::to_string(hdr.height) + " pixels";
 }
 
-}  // namespace
-
-namespace {
-
-// The header and the transforms to ARGB; false on damaged data. Nothing here owns memory that a
-// longjmp out of libpng could skip.
-bool readPngInfo(PngRead& r, png_uint_32& w, png_uint_32& h) {
-  if (setjmp(png_jmpbuf(r.png))) return false;
-  png_init_io(r.png, r.file);
-  png_set_sig_bytes(r.png, 8);
-  png_read_info(r.png, r.info);
-  w = png_get_image_width(r.png, r.info);
-  h = png_get_image_height(r.png, r.info);
-  if (!imageSizeAllowed(w, h)) return true;  // the caller refuses it
-  readAsArgb(r.png, r.info);
-  png_set_interlace_handling(r.png);  // an interlaced file's passes land in the same rows
-  png_read_update_info(r.png, r.info);
-  return true;
-}
-
-bool readPngRows(PngRead& r, png_bytep* rows) {
-  if (setjmp(png_jmpbuf(r.png))) return false;
-  png_read_image(r.png, rows);
-  png_read_end(r.png, nullptr);
-  return true;
+SurfacePtr decodePng(PngFile& png) {
+  if (!png.start()) return nullptr;
+  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, png.width(), png.height(), 32, SDL_PIXELFORMAT_ARGB8888));
+  if (!s) return nullptr;
+  std::vector<png_bytep> rows(static_cast<std::size_t>(png.height()));
+  for (std::size_t y = 0; y < rows.size(); ++y)
+    rows[y] = static_cast<png_bytep>(s->pixels) + y * static_cast<std::size_t>(s->pitch);
+  if (!png.readImage(rows.data())) return nullptr;
+  return s;
 }
 
 }  // namespace
 
-SurfacePtr decodePng(const std::string& fullPath, std::string& error, bool& isPng) {
-  PngRead r;
-  isPng = r.open(fullPath);
+SurfacePtr decodePng(const std::string& fullPath, std::string& error, bool& isPng, std::string* warning) {
+  PngFile png(fullPath);
+  isPng = png.isPng();
   if (!isPng) return nullptr;
-  png_uint_32 w = 0, h = 0;
-  if (!readPngInfo(r, w, h)) {
-    error = "damaged PNG data";
-    return nullptr;
-  }
-  if (!imageSizeAllowed(w, h)) {
-    error = tooLarge({ImageHeader::Status::TooLarge, static_cast<int>(w), static_cast<int>(h)});
-    return nullptr;
-  }
-  SurfacePtr s(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(w), static_cast<int>(h), 32, SDL_PIXELFORMAT_ARGB8888));
-  if (!s) {
-    error = SDL_GetError();
-    return nullptr;
-  }
-  std::vector<png_bytep> rows(h);
-  for (png_uint_32 y = 0; y < h; ++y) rows[y] = static_cast<png_bytep>(s->pixels) + static_cast<std::size_t>(y) * s->pitch;
-  if (!readPngRows(r, rows.data())) {
-    error = "damaged PNG data";
-    return nullptr;
-  }
+  SurfacePtr s = decodePng(png);
+  if (!s) error = png.error();
+  else if (warning) *warning = png.warning();
   return s;
 }
 
@@ -122,14 +147,19 @@ bool surfaceOpaque(SDL_Surface* s) {
   return opaque;
 }
 
-SurfacePtr decodePicture(const std::string& fullPath, std::string& error, const ImageHeader* known) {
-  const ImageHeader hdr = known ? *known : readImageHeader(fullPath);
+SurfacePtr decodePicture(const std::string& fullPath, std::string& error, std::string* warning) {
+  return decodePicture(fullPath, readImageHeader(fullPath), error, warning);
+}
+
+SurfacePtr decodePicture(const std::string& fullPath, const ImageHeader& hdr, std::string& error,
+                         std::string* warning) {
   if (hdr.status == ImageHeader::Status::TooLarge) {
     error = tooLarge(hdr);
     return nullptr;
   }
+  // PNG files through libpng itself, so that what it has to say reaches the game's log.
   bool isPng = false;
-  if (SurfacePtr png = decodePng(fullPath, error, isPng); png || isPng) return png;
+  if (SurfacePtr s = decodePng(fullPath, error, isPng, warning); s || isPng) return s;
   SurfacePtr loaded(IMG_Load(fullPath.c_str()));
   if (!loaded) {
     error = IMG_GetError();
@@ -148,7 +178,6 @@ SDL_Rect fileRect(const ImageSheet& sheet, int frame) {
 }
 
 std::string sheetKey(const std::string& full, const ImageSheet& sheet) {
-  // Two sheets of one file with different frame tables pack different rectangles.
   std::string key = full + '\x1e';
   for (int f = 1; f <= sheet.frameCount(); ++f) {
     const SDL_Rect r = fileRect(sheet, f);
@@ -238,6 +267,11 @@ std::string SheetDecoder::error() {
   return error_;
 }
 
+std::string SheetDecoder::warning() {
+  std::lock_guard<std::mutex> lock(m_);
+  return warning_;
+}
+
 namespace {
 
 // Cuts the rectangles out of a whole decoded picture (interlaced PNGs, JPEG sheets).
@@ -253,7 +287,7 @@ void cutFromWhole(SDL_Surface* whole, const std::vector<SDL_Rect>& rects, std::v
 }  // namespace
 
 void SheetDecoder::run() {
-  std::string err;
+  std::string err, warn;
   // A piece's pixels exist from its first row until the renderer has taken it: never all at once.
   std::vector<SurfacePtr> pieces(rects_.size());
   std::vector<bool> begun(rects_.size(), false);
@@ -264,56 +298,48 @@ void SheetDecoder::run() {
                                                    SDL_PIXELFORMAT_ARGB8888));
   };
   const ImageHeader hdr = readImageHeader(path_);
-  PngRead r;
-  std::vector<unsigned char> row;
+  std::optional<PngFile> png;
   bool rowWise = false;
   if (hdr.status == ImageHeader::Status::TooLarge) {
     err = tooLarge(hdr);
-  } else if (hdr.status == ImageHeader::Status::Ok && r.open(path_)) {
-    rowWise = true;
+  } else if (hdr.status == ImageHeader::Status::Ok) {
+    png.emplace(path_);
+    if (png->isPng() && !png->start()) err = png->error();
+    else rowWise = png->isPng() && !png->interlaced();
   }
   if (rowWise) {
-    if (setjmp(png_jmpbuf(r.png))) {
-      err = "damaged PNG data";
-    } else {
-      png_init_io(r.png, r.file);
-      png_set_sig_bytes(r.png, 8);
-      png_read_info(r.png, r.info);
-      const png_uint_32 w = png_get_image_width(r.png, r.info), h = png_get_image_height(r.png, r.info);
-      if (png_get_interlace_type(r.png, r.info) != PNG_INTERLACE_NONE) {
-        rowWise = false;  // the rows of an interlaced file come in seven passes
-      } else {
-        readAsArgb(r.png, r.info);
-        png_read_update_info(r.png, r.info);
-        row.resize(static_cast<std::size_t>(w) * 4);
-        // The rows each rectangle spans, in the file (parts outside the file stay transparent).
-        for (png_uint_32 y = 0; y < h; ++y) {
-          if (!mayRead()) {
-            err = "stopped";
-            break;
-          }
-          png_read_row(r.png, row.data(), nullptr);
-          const int iy = static_cast<int>(y);
-          for (std::size_t i = 0; i < rects_.size(); ++i) {
-            const SDL_Rect& rc = rects_[i];
-            if (iy < rc.y || iy >= rc.y + rc.h) continue;
-            begin(i);
-            if (!pieces[i]) continue;
-            const int x0 = std::max(0, rc.x), x1 = std::min<int>(static_cast<int>(w), rc.x + rc.w);
-            if (x1 > x0) {
-              auto* dst = static_cast<unsigned char*>(pieces[i]->pixels) + (iy - rc.y) * pieces[i]->pitch;
-              std::memcpy(dst + (x0 - rc.x) * 4, row.data() + x0 * 4, static_cast<std::size_t>(x1 - x0) * 4);
-            }
-            if (iy == std::min<int>(rc.y + rc.h, static_cast<int>(h)) - 1) finish(static_cast<int>(i), std::move(pieces[i]));
-          }
+    const int w = png->width(), h = png->height();
+    std::vector<unsigned char> row(static_cast<std::size_t>(w) * 4);
+    // The rows each rectangle spans, in the file (parts outside the file stay transparent).
+    for (int y = 0; y < h; ++y) {
+      if (!mayRead()) {
+        err = "stopped";
+        break;
+      }
+      if (!png->readRow(row.data())) {
+        err = png->error();
+        break;
+      }
+      for (std::size_t i = 0; i < rects_.size(); ++i) {
+        const SDL_Rect& rc = rects_[i];
+        if (y < rc.y || y >= rc.y + rc.h) continue;
+        begin(i);
+        if (!pieces[i]) continue;
+        const int x0 = std::max(0, rc.x), x1 = std::min(w, rc.x + rc.w);
+        if (x1 > x0) {
+          auto* dst = static_cast<unsigned char*>(pieces[i]->pixels) + (y - rc.y) * pieces[i]->pitch;
+          std::memcpy(dst + (x0 - rc.x) * 4, row.data() + x0 * 4, static_cast<std::size_t>(x1 - x0) * 4);
         }
+        if (y == std::min(rc.y + rc.h, h) - 1) finish(static_cast<int>(i), std::move(pieces[i]));
       }
     }
+    warn = png->warning();
   }
+  png.reset();
   if (!rowWise && err.empty()) {
     std::string e;
     for (std::size_t i = 0; i < rects_.size(); ++i) begin(i);
-    if (SurfacePtr whole = decodePicture(path_, e)) cutFromWhole(whole.get(), rects_, pieces);
+    if (SurfacePtr whole = decodePicture(path_, e, &warn)) cutFromWhole(whole.get(), rects_, pieces);
     else err = e;
   }
   // Rectangles below the file's last row end transparent.
@@ -323,6 +349,7 @@ void SheetDecoder::run() {
   }
   std::lock_guard<std::mutex> lock(m_);
   error_ = err;
+  warning_ = err.empty() ? warn : "";
   ended_ = true;
   cv_.notify_all();
 }

@@ -16,15 +16,18 @@
 namespace platform::sdl {
 
 // The whole picture as 32-bit ARGB; null with `error` set when the file is unreadable or its
-// header declares a size above the display's limit (nothing is decoded then). `known`: the
-// file's header, when the caller has read it already. PNG files are read with libpng alone
-// (safe on any thread), other kinds through SDL_image.
-SurfacePtr decodePicture(const std::string& fullPath, std::string& error, const ImageHeader* known = nullptr);
+// header declares a size above the display's limit (nothing is decoded then). What the decoder
+// passed over in a picture it did decode (a damaged side chunk) goes to `warning`. PNG files are
+// read with libpng alone (on any thread, several at once), other kinds through SDL_image.
+SurfacePtr decodePicture(const std::string& fullPath, std::string& error, std::string* warning = nullptr);
+// The same with the file's header already read.
+SurfacePtr decodePicture(const std::string& fullPath, const ImageHeader& header, std::string& error,
+                         std::string* warning = nullptr);
+// A PNG file whole, as decodePicture reads it; `isPng` false (and null) when the file is not a
+// PNG, which is left for SDL_image.
+SurfacePtr decodePng(const std::string& fullPath, std::string& error, bool& isPng, std::string* warning = nullptr);
 // True when every pixel of a 32-bit surface with an alpha channel is fully opaque.
 bool surfaceOpaque(SDL_Surface* s);
-// A PNG file whole, as 32-bit ARGB, with libpng alone; `isPng` false (and null) when the file is
-// not a PNG; null with `error` set when it is damaged or declares a size above the limit.
-SurfacePtr decodePng(const std::string& fullPath, std::string& error, bool& isPng);
 
 // The rectangle of a sheet's frame (1-based) in the file's pixels.
 SDL_Rect fileRect(const ImageSheet& sheet, int frame);
@@ -62,6 +65,8 @@ class SheetDecoder {
   // Decoding has ended (every piece handed over, or the file failed).
   bool ended();
   std::string error();
+  // What the decoder passed over in a sheet it did decode; empty when nothing.
+  std::string warning();
 
  private:
   void run();
@@ -76,7 +81,7 @@ class SheetDecoder {
   bool ended_ = false;
   bool stop_ = false;
   int ahead_ = 0, held_ = 0, waited_ = -1;
-  std::string error_;
+  std::string error_, warning_;
   std::thread worker_;
 };
 

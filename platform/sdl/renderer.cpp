@@ -10,6 +10,7 @@
 #include <malloc.h>
 #endif
 
+#include "platform/image_file.h"
 #include "platform/sdl/pictures.h"
 #include "platform/widgets.h"
 
@@ -29,6 +30,18 @@ void giveBackFreedMemory() {
 #ifdef __GLIBC__
   malloc_trim(0);
 #endif
+}
+
+// The log lines of a picture that is not drawn as it is, each said once per file.
+std::string undecodable(const std::string& path, const std::string& error) {
+  return "image missing: " + path + " (cannot decode it: " + error + "), drawn as a placeholder";
+}
+std::string damaged(const std::string& path, const std::string& warning) {
+  return "image damaged: " + path + " (" + warning + "), drawn as it decodes";
+}
+std::string overBudget(const std::string& path, const std::string& itsPixels, long long budget) {
+  return "image over budget: " + path + " (" + itsPixels + " pixels do not fit in the " + std::to_string(budget) +
+         " that the window's decoded pictures may hold at once), drawn as a placeholder";
 }
 
 }  // namespace
@@ -58,14 +71,22 @@ void contentToOutput(const Display& d, const ScreenFit& f, double cx, double cy,
   oy = f.offsetY + f.scale * py;
 }
 
-Renderer::Renderer(SDL_Renderer* r, FontBook& fonts, PictureStore* pictures)
+Renderer::Renderer(SDL_Renderer* r, FontBook& fonts, PictureStore* pictures, long long pictureBudget)
     : r_(r), fonts_(fonts), ownPictures_(pictures ? nullptr : std::make_unique<PictureStore>()),
-      pictures_(pictures ? pictures : ownPictures_.get()) {
+      pictures_(pictures ? pictures : ownPictures_.get()), budget_(pictureBudget) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 Renderer::~Renderer() = default;
+
+void Renderer::forget(std::unordered_map<std::string, Tex>& cache, std::unordered_map<std::string, Tex>::iterator it) {
+  if (it->second.budgeted > 0) roomMade_ = true;
+  budget_.giveBack(it->second.budgeted);
+  // A picture let go of is decoded again, ahead where it can be, the next time it is made.
+  if (&cache == &textures_ && !it->second.atlas) pictures_->release(it->first);
+  cache.erase(it);
+}
 
 Renderer::Tex Renderer::makeTex(SDL_Texture* t, int w, int h) {
   Tex out;
@@ -228,8 +249,7 @@ void Renderer::releaseUnused() {
       Tex& t = it->second;
       if (t.used != frame_) {
         const bool sheet = t.atlas != nullptr;
-        if (cache == &textures_ && !sheet) pictures_->release(it->first);
-        it = cache->erase(it);
+        forget(*cache, it++);
         if (sheet) giveBackFreedMemory();
         continue;
       }
@@ -240,6 +260,9 @@ void Renderer::releaseUnused() {
       ++it;
     }
   }
+  // Pictures refused for the budget while others were held are tried again where they still show.
+  if (roomMade_) std::erase_if(textures_, [](const auto& entry) { return entry.second.refused; });
+  roomMade_ = false;
 }
 
 void Renderer::dropOldCopies(std::vector<Copy>& copies) const {
@@ -470,19 +493,37 @@ Renderer::Tex* Renderer::texture(Runtime& rt, const std::string& path) {
   auto it = textures_.find(full);
   if (it == textures_.end()) {
     Tex t;
-    // Decoded once (ahead, where the store was told of it in time), handed to the renderer, and
-    // the decoded copy let go: one copy is kept.
-    PictureStore::Decoded d = pictures_->take(full);
-    std::string error = d.error;
-    if (SDL_Surface* s = d.pixels.get()) {
-      if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s)) {
+    // The size from the header decides whether the picture fits the budget before anything is
+    // decoded (the store read it when the image was made, and decodes only what fits its own).
+    const ImageHeader header = pictures_->header(full);
+    const long long declared = static_cast<long long>(header.width) * header.height;
+    std::string error;
+    const auto size = [](long long w, long long h) { return "its " + std::to_string(w) + " x " + std::to_string(h); };
+    if (header.status == ImageHeader::Status::Ok && !budget_.fits(declared)) {
+      t.refused = true;
+      logOnce(rt, full, overBudget(path, size(header.width, header.height), budget_.limit()));
+    } else if (PictureStore::Decoded d = pictures_->take(full, header); !d.pixels) {
+      error = d.error;
+    } else {
+      // Decoded once (ahead, where the store was told of it in time), handed to the renderer, and
+      // the decoded copy let go: one copy is kept.
+      SDL_Surface* s = d.pixels.get();
+      const long long pixels = static_cast<long long>(s->w) * s->h;
+      if (!budget_.fits(pixels)) {
+        // A file whose header gave no size (neither PNG nor JPEG) is found too large only now.
+        t.refused = true;
+        logOnce(rt, full, overBudget(path, size(s->w, s->h), budget_.limit()));
+      } else if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s)) {
         t = makeTex(tex, s->w, s->h);
         t.opaque = d.opaque;
+        t.budgeted = pixels;
+        budget_.take(pixels);
+        if (!d.warning.empty()) logOnce(rt, full, damaged(path, d.warning));
       } else {
         error = SDL_GetError();
       }
     }
-    if (!t.tex) logOnce(rt, full, "image missing: " + path + " (cannot decode it: " + error + "), drawn as a placeholder");
+    if (!t.tex && !t.refused) logOnce(rt, full, undecodable(path, error));
     it = textures_.emplace(full, std::move(t)).first;
   }
   it->second.used = frame_;
@@ -501,12 +542,23 @@ Renderer::Tex& Renderer::atlasFor(Runtime& rt, const ImageSheet& sheet, bool pla
     atlas->pieces.resize(pieces.size());
     atlas->arrived.assign(pieces.size(), false);
     atlas->released.assign(pieces.size(), false);
-    // Started a moment ago where the game said the sprite was coming, else now.
-    atlas->decoder = pictures_->takeSheet(key);
-    if (!atlas->decoder) atlas->decoder = std::make_unique<SheetDecoder>(full, std::move(pieces), sheetAhead(playsOnce));
+    // The kept rectangles are what the sheet holds; they are known before a row is read.
+    long long pixels = 0;
+    for (const SDL_Rect& r : pieces) pixels += static_cast<long long>(std::max(1, r.w)) * std::max(1, r.h);
     Tex t;
     t.serial = nextSerial_++;
-    t.atlas = std::move(atlas);
+    if (budget_.fits(pixels)) {
+      // Started a moment ago where the game said the sprite was coming, else now.
+      atlas->decoder = pictures_->takeSheet(key);
+      if (!atlas->decoder) atlas->decoder = std::make_unique<SheetDecoder>(full, std::move(pieces), sheetAhead(playsOnce));
+      t.atlas = std::move(atlas);
+      t.budgeted = pixels;
+      budget_.take(pixels);
+    } else {
+      t.refused = true;
+      pictures_->takeSheet(key);  // one started ahead stops
+      logOnce(rt, full, overBudget(path, "its frames' " + std::to_string(pixels), budget_.limit()));
+    }
     it = textures_.emplace(key, std::move(t)).first;
   }
   it->second.used = frame_;
@@ -554,8 +606,9 @@ Renderer::Tex* Renderer::sheetFrame(Runtime& rt, const Sprite& sp, int frame) {
   const std::size_t want = static_cast<std::size_t>(t->atlas->pieceOfFrame[static_cast<std::size_t>(frame - 1)]);
   if (t->atlas->released[want]) {
     // Shown again after it was let go (the animation started over): decode the sheet anew.
-    textures_.erase(sheetKey(fullPath(rt, path), sheet));
+    forget(textures_, textures_.find(sheetKey(fullPath(rt, path), sheet)));
     t = &atlasFor(rt, sheet, playsOnce);
+    if (!t->atlas) return nullptr;  // no longer within the budget
   }
   Atlas& a = *t->atlas;
   if (a.decoder) {
@@ -565,14 +618,16 @@ Renderer::Tex* Renderer::sheetFrame(Runtime& rt, const Sprite& sp, int frame) {
       a.decoder->waitFor(static_cast<int>(want));
       takePieces(a);
     }
-    if (a.decoder->ended() && std::find(a.arrived.begin(), a.arrived.end(), false) == a.arrived.end()) {
-      a.decoder.reset();
-      giveBackFreedMemory();
-    } else if (a.decoder->ended()) {
+    if (a.decoder->ended()) {
       takePieces(a);
-      const std::string error = a.decoder->error();
-      if (!error.empty())
-        logOnce(rt, fullPath(rt, path), "image missing: " + path + " (cannot decode it: " + error + "), drawn as a placeholder");
+      if (const std::string error = a.decoder->error(); !error.empty())
+        logOnce(rt, fullPath(rt, path), undecodable(path, error));
+      else if (const std::string warning = a.decoder->warning(); !warning.empty())
+        logOnce(rt, fullPath(rt, path), damaged(path, warning));
+      if (std::find(a.arrived.begin(), a.arrived.end(), false) == a.arrived.end()) {
+        a.decoder.reset();
+        giveBackFreedMemory();
+      }
     }
   }
   if (playsOnce) {
@@ -662,7 +717,15 @@ void Renderer::drawText(const Text& t, const Xform& x) {
   int px = static_cast<int>(std::lround(size));
   if (px < 1) return;
   Tex* tex = textTexture(t.text, t.font, px, 0);
-  if (!tex) return;
+  if (!tex) {
+    // No font to draw it in (said once by the font book): its place shows, as a missing picture's.
+    const double w = t.width(), h = t.height();
+    BoxRect dst;
+    bool fx = false, fy = false;
+    toOutput(x, -w / 2, -h / 2, w / 2, h / 2, dst, fx, fy);
+    placeholder(dst, x.alpha * t.color.a / 255);
+    return;
+  }
   // The texture is at a whole size; stretch it to the exact one around the reference point.
   double ratio = size / px;
   double cx = bx_ + k_ * x.tx, cy = by_ + k_ * x.ty;
@@ -763,8 +826,11 @@ void Renderer::drawAlert(Runtime& rt) {
   const std::string font = "DejaVu Sans";
   Tex* title = a.title.empty() ? nullptr : textTexture(a.title, font, fontPx * 5 / 4, static_cast<int>(pw) - 2 * pad);
   Tex* msg = a.message.empty() ? nullptr : textTexture(a.message, font, fontPx, static_cast<int>(pw) - 2 * pad);
+  // With no font to draw them in, the words take one line of the placeholder.
+  const bool noWords = !title && !msg && !(a.title.empty() && a.message.empty());
+  const double wordsH = noWords ? fontPx * 1.2 : 0;
   double buttonH = fontPx * 2.2;
-  double ph = pad + (title ? title->h + pad / 2 : 0) + (msg ? msg->h : 0) + pad + buttonH + pad;
+  double ph = pad + (title ? title->h + pad / 2 : 0) + (msg ? msg->h : 0) + wordsH + pad + buttonH + pad;
   double px0 = sx0 + (sw - pw) / 2, py0 = sy0 + (sh - ph) / 2;
 
   fill({static_cast<float>(px0), static_cast<float>(py0), static_cast<float>(pw), static_cast<float>(ph)},
@@ -780,6 +846,12 @@ void Renderer::drawAlert(Runtime& rt) {
   textLine(title);
   if (title) y += pad / 2;
   textLine(msg);
+  if (noWords) {
+    const double chars = static_cast<double>(std::max(a.title.size(), a.message.size()));
+    const double w = std::min(pw - 2.0 * pad, 0.6 * fontPx * chars);
+    placeholder({px0 + (pw - w) / 2, y, px0 + (pw + w) / 2, y + wordsH}, 1);
+    y += wordsH;
+  }
   y += pad;
 
   std::size_t n = std::max<std::size_t>(1, a.buttons.size());
@@ -793,6 +865,9 @@ void Renderer::drawAlert(Runtime& rt) {
     if (Tex* label = textTexture(a.buttons[i], font, fontPx, 0)) {
       double lx = b.x + (b.w - label->w) / 2, ly = b.y + (b.h - label->h) / 2;
       blit(*label, nullptr, {lx, ly, lx + label->w, ly + label->h}, false, false, 1, {255, 255, 255, 255});
+    } else if (!a.buttons[i].empty()) {
+      const double lw = std::min(b.w - pad, 0.6 * fontPx * static_cast<double>(a.buttons[i].size())), lh = fontPx * 1.2;
+      placeholder({b.x + (b.w - lw) / 2, b.y + (b.h - lh) / 2, b.x + (b.w + lw) / 2, b.y + (b.h + lh) / 2}, 1);
     }
   }
 }

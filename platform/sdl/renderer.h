@@ -12,6 +12,7 @@
 #include "platform/runtime.h"
 #include "platform/sdl/damage.h"
 #include "platform/sdl/fonts.h"
+#include "platform/sdl/picture_budget.h"
 #include "platform/sdl/picture_store.h"
 #include "platform/sdl/sdl_owners.h"
 
@@ -38,8 +39,10 @@ class Renderer {
  public:
   // Draws with `r` (a window's renderer, or a software renderer on a surface); neither is owned.
   // `pictures`: where the pictures come from, decoded ahead (the backend's); null: a store of
-  // its own, which decodes each picture when it is first drawn.
-  Renderer(SDL_Renderer* r, FontBook& fonts, PictureStore* pictures = nullptr);
+  // its own, which decodes each picture when it is first drawn. The decoded pictures held at
+  // once stay within `pictureBudget` pixels.
+  Renderer(SDL_Renderer* r, FontBook& fonts, PictureStore* pictures = nullptr,
+           long long pictureBudget = kPictureBudgetPixels);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -60,6 +63,8 @@ class Renderer {
   std::size_t cachedTexts() const { return texts_.size(); }
   // Pixels held by the cached textures and their drawn-size copies (4 bytes a pixel).
   std::size_t texturePixels() const;
+  // Pixels of the decoded pictures and sheet frames held now, which the budget bounds.
+  long long picturePixels() const { return budget_.held(); }
   // Drawn-size copies made so far.
   std::uint64_t copiesMade() const { return copiesMade_; }
   // Drawn-size copies kept of a picture besides those this frame drew: the few sizes an
@@ -105,6 +110,8 @@ class Renderer {
     std::uint64_t used = 0;
     std::vector<Copy> copies;
     std::unique_ptr<Atlas> atlas;
+    long long budgeted = 0;  // the picture budget's pixels it holds
+    bool refused = false;    // beyond the budget when it was wanted: tried again once room is made
   };
   struct Xform {
     double tx = 0, ty = 0, sx = 1, sy = 1;  // content = t + s * local
@@ -150,6 +157,8 @@ class Renderer {
   Tex* textTexture(const std::string& text, const std::string& font, int px, int wrap);
   Tex* roundedMask(int w, int h, double radius);  // a rounded rectangle's coverage, white
   Tex makeTex(SDL_Texture* t, int w, int h);
+  // Lets go of a cached picture or text, and of its share of the budget.
+  void forget(std::unordered_map<std::string, Tex>& cache, std::unordered_map<std::string, Tex>::iterator it);
   std::string fullPath(Runtime& rt, const std::string& path) const;
   void logOnce(Runtime& rt, const std::string& path, const std::string& line);
 
@@ -170,6 +179,8 @@ class Renderer {
   std::vector<SDL_Texture*> opTextures_;  // the texture of each operation, this frame only
   bool drawnWhole_ = false;               // draw() ran since the last drawChanges()
   int lastOutW_ = -1, lastOutH_ = -1;
+  PictureBudget budget_;
+  bool roomMade_ = false;  // budget was given back since refused pictures were last let go
   std::unordered_map<std::string, Tex> textures_;  // by full path; a null texture: failed to load
   std::unordered_map<std::string, Tex> texts_;
   std::unordered_set<std::string> logged_;

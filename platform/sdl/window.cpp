@@ -14,6 +14,7 @@
 
 #include "platform/sdl/backend.h"
 #include "platform/sdl/renderer.h"
+#include "platform/sdl/sdl_log.h"
 #include "platform/sdl/window_output.h"
 
 namespace platform::sdl {
@@ -189,14 +190,18 @@ void saveScreenshot(SDL_Renderer* r, const std::string& file, Runtime& rt) {
 
 // One run of the game in a window: what set-up builds, the loop uses and tear-down lets go of.
 struct Session {
-  Session(const RuntimeOptions& opts, std::unique_ptr<WindowOutput> w)
-      : output(std::move(w)),
+  Session(std::unique_ptr<SdlLogRoute> route, const RuntimeOptions& opts, std::unique_ptr<WindowOutput> w)
+      : logRoute(std::move(route)),
+        output(std::move(w)),
         backend(opts.resourceDir, false),
         rt(backend, opts),
         renderer(output->renderer(), backend.fonts(), &backend.pictures()),
         loop(rt, output->window(), output->renderer(), renderer) {
     backend.attach(rt);
+    logRoute->sendTo([this](const std::string& line) { rt.system.log(line); });
   }
+  // First made, last gone: SDL's own lines reach the game's log while the runtime exists.
+  std::unique_ptr<SdlLogRoute> logRoute;
   std::unique_ptr<WindowOutput> output;
   SdlBackend backend;
   Runtime rt;
@@ -205,14 +210,36 @@ struct Session {
   std::string lastScene;
 };
 
+// Video drivers that draw where no one sees it. SDL falls back to "offscreen" when it finds no
+// display (over SSH, say); a player who asks for one of them (tests do) gets it.
+bool invisibleDriver(const char* name) {
+  for (const char* d : {"offscreen", "dummy", "evdev"})
+    if (name && SDL_strcasecmp(name, d) == 0) return true;
+  return false;
+}
+
+constexpr const char* kHeadlessHint = "without a display it runs headless: zumbelo --headless --script FILE";
+
 // SDL, the window and the runtime; the game booted and its first frame (the splash) shown before
 // the sound device opens, which can take longer than everything else together.
 std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<void(Runtime&)>& boot,
                                const WindowOptions& wo) {
+  // What SDL and its libraries log waits for the game's log, from before SDL starts.
+  auto logRoute = std::make_unique<SdlLogRoute>();
   // Touches come from real finger events; the mouse is a touch of its own.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, else $SDL_VIDEODRIVER
+  const bool driverAsked = asked && *asked;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "zumbelo: cannot start SDL video: %s\n", SDL_GetError());
+    std::fprintf(stderr, "zumbelo: cannot start SDL video: %s%s%s\n", SDL_GetError(), driverAsked ? "" : "; ",
+                 driverAsked ? "" : kHeadlessHint);
+    return nullptr;
+  }
+  if (!driverAsked && invisibleDriver(SDL_GetCurrentVideoDriver())) {
+    std::fprintf(stderr,
+                 "zumbelo: no display found (SDL found only its invisible \"%s\" video driver); %s\n",
+                 SDL_GetCurrentVideoDriver(), kHeadlessHint);
+    SDL_Quit();
     return nullptr;
   }
   RuntimeOptions opts = given;
@@ -225,7 +252,7 @@ std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<
     SDL_Quit();
     return nullptr;
   }
-  auto session = std::make_unique<Session>(opts, std::move(output));
+  auto session = std::make_unique<Session>(std::move(logRoute), opts, std::move(output));
   boot(session->rt);
   session->rt.runPending();
   session->output->present(session->renderer, session->rt, true);
@@ -249,6 +276,7 @@ void runLoop(Session& s, const WindowOptions& wo) {
   auto ticks = [&] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
 
   while (loop.running) {
+    s.logRoute->deliver();  // what SDL logged on its other threads
     std::int64_t now = ticks();
     bool busy = loop.dirty || !rt.idle() || renderer.animating();
     std::int64_t timeout = 250;  // an idle screen wakes a few times a second, no more
@@ -295,8 +323,12 @@ void tearDown(std::unique_ptr<Session> s, const WindowOptions& wo) {
     saveScreenshot(s->output->renderer(), wo.screenshot, s->rt);
   }
   // The settings store closes its database here.
+  s->logRoute->deliver();
   s->rt.system.applicationExit();
   if (wo.shutdown) wo.shutdown();
+  // From here on the runtime goes: SDL's lines wait, and go out the way SDL's own do.
+  s->logRoute->deliver();
+  s->logRoute->sendTo(nullptr);
   // Gone from the screen at once: closing the sound device waits for SDL to play out its last
   // buffers (two of them, about 93 ms), which the player need not watch.
   SDL_HideWindow(s->output->window());

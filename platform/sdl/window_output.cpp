@@ -61,6 +61,9 @@ std::unique_ptr<WindowOutput> WindowOutput::open(const std::string& title, int d
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   // "@2x" pictures are drawn smaller than their files: smooth them rather than drop pixels.
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  // The click that brings the window to the front is a child's first tap: it counts (SDL drops
+  // it on X11 unless told otherwise, and the hint is read when the window is made).
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   // The GPU's window is made for GL from the start, so SDL never has to create it a second time.
   const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (wantGpu ? SDL_WINDOW_OPENGL : 0);
   out->window_.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags));

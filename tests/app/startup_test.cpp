@@ -56,8 +56,8 @@ TEST(DeviceClasses, TableOfModelsAndScreens) {
     EXPECT_EQ(area.width, c.contentWidth);
     EXPECT_EQ(area.height, c.contentHeight);
     EXPECT_EQ(area.letterbox, c.letterbox);
-    const SplashImage splash = splashFor(cls);
-    EXPECT_STREQ(splash.path, c.splash);
+    const ImageAtSize& splash = splashFor(cls);
+    EXPECT_EQ(splash.path, c.splash);
     EXPECT_EQ(splash.width, c.splashWidth);
     EXPECT_EQ(splash.height, c.splashHeight);
   }
@@ -72,8 +72,8 @@ TEST(Startup, EachDeviceGetsItsContentAreaGlobalsAndSplash) {
     EXPECT_EQ(run.rt().display.contentWidth(), c.contentWidth);
     EXPECT_EQ(run.rt().display.contentHeight(), c.contentHeight);
     runStartup(run.game);
-    EXPECT_EQ(run.game.targetDevice, c.model);
-    EXPECT_EQ(run.game.isTall, c.isTall);
+    EXPECT_EQ(run.game.targetDevice(), c.model);
+    EXPECT_EQ(run.game.isTall(), c.isTall);
     EXPECT_EQ(run.game.W_, c.contentWidth / 2);
     EXPECT_EQ(run.game.H_, c.contentHeight / 2);
     const auto splash = run.harness.first(run.harness.findByPath(c.splash));

@@ -16,6 +16,11 @@
 #include <vector>
 
 #include "assets/catalog.h"
+#include "engine/level_art.h"
+#include "levels/levels.h"
+#include "menus/level_select_art.h"
+#include "menus/menu_art.h"
+#include "overlay/overlay_art.h"
 #include "tests/common/devices.h"
 
 using namespace zumbelo;
@@ -176,8 +181,8 @@ TEST(AssetSoundFiles, EverythingThatCanSoundAtOnceStaysBelowFullScale) {
   constexpr double kWaitSeconds = 1.25;
   const std::string turn = soundPath(Bubble);
   std::map<std::string, std::vector<Group>> moments;
-  for (Theme t : allThemes())
-    for (const LevelDefinition& d : levelDefinitions(t)) {
+  for (ThemeId t : kThemeIds)
+    for (const LevelDefinition& d : themeLevels(t)) {
       const Part match{d.matchSound}, previous{d.matchSound, kWaitSeconds};
       std::vector<Group> touches;
       if (d.matchSoundAt == MatchSoundAt::SecondTouch)
@@ -216,8 +221,8 @@ TEST(AssetSoundFiles, EverythingThatCanSoundAtOnceStaysBelowFullScale) {
 
 TEST_F(AssetFolder, TheCatalogueHasEachPathOnceAndOnlyAsTheFolderNamesIt) {
   std::set<std::string> seen;
-  const std::set<std::string> tops = {"Theme", "Level", "PauseSceneImages", "Sound", "Sea", "Space", "Robot", "Toy",
-                                      "Flower"};
+  std::set<std::string> tops = {"Theme", "Level", "PauseSceneImages", "Sound"};
+  for (ThemeId t : kThemeIds) tops.insert(themeNames(t).folder);
   for (const AssetEntry& e : catalog()) {
     EXPECT_TRUE(seen.insert(e.path).second) << "twice: " << e.path;
     const auto slash = e.path.find('/');
@@ -233,8 +238,8 @@ TEST_F(AssetFolder, TheCatalogueHasEachPathOnceAndOnlyAsTheFolderNamesIt) {
 // Every image and sound that a level definition can ask for, on every device class.
 TEST(AssetLevelArt, EveryFileALevelNamesIsCataloguedAtTheSizeItIsDrawn) {
   int levels = 0;
-  for (Theme t : allThemes()) {
-    for (const LevelDefinition& d : levelDefinitions(t)) {
+  for (ThemeId t : kThemeIds) {
+    for (const LevelDefinition& d : themeLevels(t)) {
       ++levels;
       SCOPED_TRACE(d.sceneName());
       for (const ImageAtSize& b : d.backgrounds) {
@@ -276,7 +281,7 @@ TEST(AssetLevelArt, EveryFileALevelNamesIsCataloguedAtTheSizeItIsDrawn) {
 
 // Twelve pictures per theme, each its own drawing.
 TEST(AssetLevelArt, EachThemeHasTwelveDistinctCardPicturesPerLayout) {
-  for (Theme t : allThemes()) {
+  for (ThemeId t : kThemeIds) {
     for (bool large : {true, false}) {
       std::set<int> pictures;
       std::set<std::vector<unsigned char>> contents;
@@ -285,8 +290,8 @@ TEST(AssetLevelArt, EachThemeHasTwelveDistinctCardPicturesPerLayout) {
           pictures.insert(e.variant);
           contents.insert(readFile(kResources + "/" + e.path));
         }
-      EXPECT_EQ(pictures.size(), 12u) << themeFolder(t);
-      EXPECT_EQ(contents.size(), 12u) << themeFolder(t) << ": two card files are the same picture";
+      EXPECT_EQ(pictures.size(), 12u) << themeNames(t).folder;
+      EXPECT_EQ(contents.size(), 12u) << themeNames(t).folder << ": two card files are the same picture";
     }
   }
 }
@@ -310,14 +315,17 @@ TEST_F(AssetFolder, EveryCardFaceStaysInsideItsFile) {
   }
 }
 
-// Every whole asset path written in the game's code is a catalogued file (paths the code builds
-// from parts are covered by the level data above and by the catalogue's own tables).
+// Every whole asset path written in the game's code is a catalogued file. The screens draw from the
+// tables the catalogue reads, so this holds for them by construction; it catches a path written
+// into a screen past its table. (Paths built from parts come from those tables and the level data.)
 TEST(AssetNames, EveryAssetPathInTheSourcesIsCatalogued) {
-  const std::regex literal(R"re("((?:Theme|Level|PauseSceneImages|Sound|Sea|Space|Robot|Toy|Flower)/[^"]+|Default[^"/]*|closeButton[^"/]*)\.(png|jpg|mp3|wav)")re");
+  std::string folders = "Theme|Level|PauseSceneImages|Sound";
+  for (ThemeId t : kThemeIds) folders += std::string("|") + themeNames(t).folder;
+  const std::regex literal("\"((?:" + folders + ")/[^\"]+|Default[^\"/]*|closeButton[^\"/]*)\\.(png|jpg|mp3|wav)\"");
   int found = 0;
   for (const char* area : {"app", "menus", "engine", "overlay", "levels"}) {
     const std::filesystem::path dir = std::filesystem::path(ZUMBELO_SOURCE_DIR) / area;
-    if (!std::filesystem::exists(dir)) continue;
+    ASSERT_TRUE(std::filesystem::is_directory(dir)) << dir;
     for (const auto& f : std::filesystem::recursive_directory_iterator(dir)) {
       const std::string ext = f.path().extension().string();
       if (ext != ".cpp" && ext != ".h") continue;
@@ -330,27 +338,23 @@ TEST(AssetNames, EveryAssetPathInTheSourcesIsCatalogued) {
       }
     }
   }
-  if (found == 0) GTEST_SKIP() << "no game sources beside the tests";
+  EXPECT_GT(found, 0) << "the scan found no asset path in the game's sources";
 }
 
 using ContentArea = zbtest::TestDevice;
 const auto& kAreas = zbtest::kDeviceClasses;
 
-// The pause button at (width / 1.1, height / 13.5) keeps clear of every cover of every level.
+// The pause button at (width / 1.1, height / 13.5), drawn at its own size, keeps clear of every
+// cover of every level.
 TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
   int levels = 0;
   for (const ContentArea& a : kAreas) {
-    const OwnSize p = (a.large ? largeOwnSizes() : smallOwnSizes()).pauseButton;
-    const AssetEntry* file = findAsset(std::string("PauseSceneImages/") + (a.large ? "iPad" : "iPhone") +
-                                       "/pause-btn.png");
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(file->width, p.width);
-    EXPECT_EQ(file->height, p.height);
+    const ImageAtSize& p = pauseButtonFor(a.large ? Layout::Large : Layout::Small);
     const double px = a.width / 1.1, py = a.height / 13.5;
     EXPECT_LE(px + p.width / 2.0, a.width) << a.name;
     EXPECT_GE(py - p.height / 2.0, 0) << a.name;
-    for (Theme t : allThemes()) {
-      for (const LevelDefinition& d : levelDefinitions(t)) {
+    for (ThemeId t : kThemeIds) {
+      for (const LevelDefinition& d : themeLevels(t)) {
         ++levels;
         for (std::size_t k = 0; k < d.slots.size(); ++k) {
           const Slot& s = d.slots[k];
@@ -366,25 +370,33 @@ TEST(AssetOwnSizes, PauseButtonStaysOnScreenAndClearOfEveryCover) {
   EXPECT_EQ(levels, 5 * 25);
 }
 
+// The buttons drawn at their own size fit the screens of their layout.
 TEST(AssetOwnSizes, ButtonsFitTheContentAreasOfTheirLayout) {
   for (const ContentArea& a : kAreas) {
     SCOPED_TRACE(a.name);
-    const OwnSizes& s = a.large ? largeOwnSizes() : smallOwnSizes();
+    const Layout layout = a.large ? Layout::Large : Layout::Small;
     // Menu: two theme buttons across, three rows under the sound switch.
-    EXPECT_LT(2 * s.themeButton.width, a.width * 0.95);
-    EXPECT_LT(3 * s.themeButton.height, a.height * 0.8);
+    for (ThemeId t : kThemeIds) {
+      const ImageAtSize theme = themeButtonImage(t, layout);
+      EXPECT_LT(2 * theme.width, a.width * 0.95) << theme.path;
+      EXPECT_LT(3 * theme.height, a.height * 0.8) << theme.path;
+    }
     // Level select: two level buttons across and three rows, under a back button in the corner.
-    EXPECT_LT(2 * s.levelButton.width, a.width * 0.8);
-    EXPECT_LT(3 * s.levelButton.height + s.backButton.height, a.height * 0.9);
-    EXPECT_LT(s.backButton.width, a.width / 3);
-    // The lock hides the whole button under it.
-    const OwnSize lock = a.large ? OwnSize{240, 235} : OwnSize{99, 99};
-    EXPECT_LE(s.levelButton.width, lock.width);
-    EXPECT_LE(s.levelButton.height, lock.height);
-    // Overlay: Facebook, Twitter and more games next to a panel 644 or 269 wide.
-    const double panel = a.large ? 644 : 269;
-    EXPECT_LT(s.facebook.width + s.twitter.width, panel / 2);
-    EXPECT_LT(s.moreGames.width, panel / 2);
+    const LevelSelectArt& select = levelSelectArtFor(layout);
+    EXPECT_LT(select.back.width, a.width / 3);
+    for (int k = 1; k <= 5; ++k) {
+      const ImageAtSize level = levelButtonImage(layout, k);
+      SCOPED_TRACE(level.path);
+      EXPECT_LT(2 * level.width, a.width * 0.8);
+      EXPECT_LT(3 * level.height + select.back.height, a.height * 0.9);
+      // The lock hides the whole button under it.
+      EXPECT_LE(level.width, select.lock.width);
+      EXPECT_LE(level.height, select.lock.height);
+    }
+    // Overlay: Facebook, Twitter and more games next to the panel.
+    const OverlayArt& overlay = overlayArtFor(layout);
+    EXPECT_LT(overlay.facebook.width + overlay.twitter.width, overlay.panel.width / 2);
+    EXPECT_LT(overlay.moreGames.width, overlay.panel.width / 2);
   }
 }
 

@@ -97,10 +97,6 @@ TEST(AssetThemeCompleteSheets, EachSheetFileAgreesWithItsFrameTable) {
     SCOPED_TRACE(m->imagePath);
     const platform::ImageSheetLayout& sheetLayout = m->getSheet();
     ASSERT_EQ(sheetLayout.frames.size(), 44u);
-    const AssetEntry* e = findAsset(m->imagePath);
-    ASSERT_NE(e, nullptr);
-    EXPECT_EQ(e->declaredWidth, sheetLayout.sheetContentWidth);
-    EXPECT_EQ(e->declaredHeight, sheetLayout.sheetContentHeight);
     SDL_Surface* s = IMG_Load((kResources + "/" + m->imagePath).c_str());
     ASSERT_NE(s, nullptr) << IMG_GetError();
     // Frame rectangles scale with the file: one factor for both axes, and never above 1.

@@ -9,6 +9,7 @@
 
 #include "assets/catalog.h"
 
+using namespace zumbelo;
 using namespace zumbelo::assets;
 
 namespace {
@@ -118,7 +119,7 @@ Lab mainColourOfFile(const std::string& file) {
 TEST(AssetCardColours, NoTwoPicturesOfAThemeShareTheirMainColour) {
   IMG_Init(IMG_INIT_PNG);
   constexpr double kLeastDifference = 15;
-  for (Theme t : allThemes()) {
+  for (ThemeId t : kThemeIds) {
     for (bool large : {true, false}) {
       std::vector<const AssetEntry*> cards(12, nullptr);
       for (const AssetEntry& e : catalog())
@@ -126,7 +127,7 @@ TEST(AssetCardColours, NoTwoPicturesOfAThemeShareTheirMainColour) {
           cards[static_cast<std::size_t>(e.variant - 1)] = &e;
       std::vector<Lab> colours;
       for (const AssetEntry* e : cards) {
-        ASSERT_NE(e, nullptr) << themeFolder(t);
+        ASSERT_NE(e, nullptr) << themeNames(t).folder;
         colours.push_back(mainColourOfFile(kResources + "/" + e->path));
       }
       for (std::size_t i = 0; i < colours.size(); ++i)

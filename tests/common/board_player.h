@@ -250,7 +250,8 @@ class BoardPlayer {
       if (order_ == Order::BySlot) std::sort(pairs.begin(), pairs.end());
       if (pairs.empty()) return {};
       bool turned = false;
-      for (auto [a, b] : pairs) {
+      for (const auto& pair : pairs) {
+        const int a = pair.first, b = pair.second;  // copies: clang 14 cannot capture structured bindings
         const auto taps = timed(search_, [&] { return tapsForPair(rt_, l->board(), a, b); });
         if (taps.empty()) continue;
         for (const Point& p : taps) tap_(p.x, p.y);

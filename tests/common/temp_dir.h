@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace zbtest {
@@ -13,11 +14,24 @@ namespace zbtest {
 // program apart. A folder left by a crashed earlier run with the same name is cleared first.
 class TempDir {
  public:
-  explicit TempDir(const std::string& prefix = "zb-test") {
-    path_ = std::filesystem::temp_directory_path() /
-            (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(nextNumber()));
+  explicit TempDir(const std::string& prefix = "zb-test") : TempDir(prefix, std::filesystem::temp_directory_path()) {}
+  // Under `base` instead of the temp folder.
+  TempDir(const std::string& prefix, const std::filesystem::path& base) {
+    path_ = base / (prefix + "-" + std::to_string(::getpid()) + "-" + std::to_string(nextNumber()));
     std::filesystem::remove_all(path_);
     std::filesystem::create_directories(path_);
+  }
+  // For runs whose every save is a synced write: a folder in memory (/dev/shm), where a sync
+  // costs nothing however busy the disk is, else one under the temp folder (a shared-memory
+  // folder that is missing, full or not writable for this user is no fault of the test).
+  static TempDir inMemory(const std::string& prefix = "zb-test") { return TempDir(prefix, memoryOrTempFolder()); }
+  static std::filesystem::path memoryOrTempFolder() {
+    const std::filesystem::path shm = "/dev/shm";
+    const auto probe = shm / ("zb-probe-" + std::to_string(::getpid()) + "-" + std::to_string(nextNumber()));
+    std::error_code ec;
+    bool takesFiles = std::filesystem::create_directory(probe, ec) && !ec && std::ofstream(probe / "probe").put('x').flush();
+    std::filesystem::remove_all(probe, ec);
+    return takesFiles ? shm : std::filesystem::temp_directory_path();
   }
   ~TempDir() {
     std::error_code ec;

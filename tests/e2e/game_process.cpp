@@ -1,4 +1,4 @@
-// The child-process side of the end-to-end tests: spawn, pipes, timeouts and dump lookups.
+// The child-process side of the end-to-end tests: spawn, pipes, hang guards and dump lookups.
 #include "tests/e2e/game_process.h"
 
 #include <fcntl.h>
@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
@@ -21,8 +22,17 @@ namespace e2e {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 // A hung game must fail the test, not hang the suite: no answer within this long is an error.
-constexpr int kReadTimeoutMs = 10000;
+// Only a hang guard: a busy machine or a sanitizer build takes seconds, never minutes.
+constexpr std::chrono::minutes kHangGuard{5};
+
+// Milliseconds left until `deadline` (0 once it has passed), for poll().
+int msUntil(Clock::time_point deadline) {
+  const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+  return left > 0 ? static_cast<int>(left) : 0;
+}
 
 std::string formatNumber(double v) {
   std::ostringstream s;
@@ -96,6 +106,7 @@ void GameProcess::send(const std::string& line) {
 void GameProcess::tap(double x, double y) { send("tap " + formatNumber(x) + " " + formatNumber(y)); }
 
 std::string GameProcess::readLine() {
+  const auto deadline = Clock::now() + kHangGuard;
   for (;;) {
     const auto nl = buffered_.find('\n');
     if (nl != std::string::npos) {
@@ -104,7 +115,7 @@ std::string GameProcess::readLine() {
       return line;
     }
     pollfd p{fromGame_, POLLIN, 0};
-    const int r = poll(&p, 1, kReadTimeoutMs);
+    const int r = poll(&p, 1, msUntil(deadline));
     if (r < 0 && errno == EINTR) continue;
     if (r == 0) throw std::runtime_error("no answer from the game within the time limit; its log:\n" + log());
     char chunk[65536];
@@ -137,23 +148,27 @@ int GameProcess::finish(bool sendQuit) {
   close(toGame_);
   toGame_ = -1;
   // The game ends at "quit" or at the end of its input; a game that does neither within the
-  // limit is stopped so the suite goes on.
+  // guard is stopped so the suite goes on.
+  const auto deadline = Clock::now() + kHangGuard;
   int status = 0;
-  for (int waited = 0;; waited += 10) {
+  bool outputOpen = true;
+  for (;;) {
     const pid_t r = waitpid(pid_, &status, WNOHANG);
     if (r == pid_) break;
     if (r < 0 && errno != EINTR) break;
-    if (waited >= kReadTimeoutMs) {
+    if (Clock::now() >= deadline) {
       ::kill(pid_, SIGKILL);
       waitpid(pid_, &status, 0);
       break;
     }
-    pollfd p{fromGame_, POLLIN, 0};
-    // Drain what it still prints so it never blocks on a full pipe; this doubles as the wait.
+    // Drain what it still prints so it never blocks on a full pipe; this doubles as the wait
+    // (short slices, so that its exit is seen soon after its output ends).
+    pollfd p{outputOpen ? fromGame_ : -1, POLLIN, 0};
     if (poll(&p, 1, 10) > 0) {
       char chunk[65536];
       const ssize_t n = read(fromGame_, chunk, sizeof chunk);
       if (n > 0) buffered_.append(chunk, static_cast<std::size_t>(n));
+      else if (n == 0) outputOpen = false;
     }
   }
   // The game is gone: what is left in the pipe ends at end-of-file.
@@ -208,57 +223,55 @@ ScriptRun runScript(const std::string& script, const LaunchOptions& opts) {
   return run;
 }
 
-std::vector<Json> objects(const Json& dump) { return dump["objects"].array(); }
+std::vector<Json> objects(const Json& dump) { return dump.at("objects").get<std::vector<Json>>(); }
 
 std::vector<Json> byPath(const Json& dump, const std::string& path) {
   std::vector<Json> v;
-  for (const Json& o : dump["objects"].array())
-    if (o["path"].strOr() == path) v.push_back(o);
+  for (const Json& o : dump.at("objects"))
+    if (o.at("path") == path) v.push_back(o);
   return v;
 }
 
 std::vector<Json> byText(const Json& dump, const std::string& text) {
   std::vector<Json> v;
-  for (const Json& o : dump["objects"].array())
-    if (o["text"].isString() && o["text"].str() == text) v.push_back(o);
+  for (const Json& o : dump.at("objects"))
+    if (o.at("text") == text) v.push_back(o);
   return v;
 }
 
 std::vector<Json> byField(const Json& dump, const std::string& field, const std::string& value) {
   std::vector<Json> v;
-  for (const Json& o : dump["objects"].array())
-    if (!fieldOf(o, field).isNull() && fieldText(o, field) == value) v.push_back(o);
+  for (const Json& o : dump.at("objects"))
+    if (!fieldOf(o, field).is_null() && fieldText(o, field) == value) v.push_back(o);
   return v;
 }
 
 std::vector<Json> byKind(const Json& dump, const std::string& kind, const std::string& in) {
   std::vector<Json> v;
-  for (const Json& o : dump["objects"].array())
-    if (o["kind"].str() == kind && (in.empty() || o["in"].str() == in)) v.push_back(o);
+  for (const Json& o : dump.at("objects"))
+    if (o.at("kind") == kind && (in.empty() || o.at("in") == in)) v.push_back(o);
   return v;
 }
 
+std::string pathOf(const Json& object) {
+  const Json& path = object.at("path");
+  return path.is_null() ? std::string() : path.get<std::string>();
+}
+
 Json fieldOf(const Json& object, const std::string& field) {
-  const Json& f = object["fields"];
-  if (f.isNull() || !f.has(field)) return Json();
-  return f[field];
+  const Json& f = object.at("fields");
+  if (f.is_null() || !f.contains(field)) return Json();
+  return f.at(field);
 }
 
 std::string fieldText(const Json& object, const std::string& field) {
   const Json f = fieldOf(object, field);
-  switch (f.type()) {
-    case Json::Type::String:
-      return f.str();
-    case Json::Type::Number:
-      return formatNumber(f.number());
-    case Json::Type::Bool:
-      return f.boolean() ? "true" : "false";
-    default:
-      return f.dump();
-  }
+  if (f.is_string()) return f.get<std::string>();
+  if (f.is_number()) return formatNumber(f.get<double>());
+  return f.dump();  // true, false, null
 }
 
-bool shown(const Json& object) { return object["shown"].boolean(); }
+bool shown(const Json& object) { return object.at("shown").get<bool>(); }
 
 std::string brief(const Json& object) {
   std::string s = object.dump();

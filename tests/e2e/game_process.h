@@ -10,10 +10,15 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "tests/common/temp_dir.h"
-#include "tests/e2e/json.h"
 
 namespace e2e {
+
+// One answer of the game, members in the order it printed them. Tests read members with at(),
+// which throws on a missing one, so a key the game stops printing fails the test.
+using Json = nlohmann::ordered_json;
 
 // A temporary folder removed when the object goes: the documents folder of one or more runs.
 using zbtest::TempDir;
@@ -36,7 +41,7 @@ class GameProcess {
   void send(const std::string& line);
   void advance(long long ms) { send("advance " + std::to_string(ms)); }
   void tap(double x, double y);
-  void tapCentre(const Json& object) { tap(object["x"].number(), object["y"].number()); }
+  void tapCentre(const Json& object) { tap(object.at("x").get<double>(), object.at("y").get<double>()); }
 
   // Query commands: one JSON object each.
   Json query(const std::string& command);
@@ -80,6 +85,8 @@ std::vector<Json> byPath(const Json& dump, const std::string& path);
 std::vector<Json> byText(const Json& dump, const std::string& text);
 std::vector<Json> byField(const Json& dump, const std::string& field, const std::string& value);
 std::vector<Json> byKind(const Json& dump, const std::string& kind, const std::string& in = "");
+// The picture an object draws, "" where it draws none.
+std::string pathOf(const Json& object);
 // The program's field of an object, or null where it has none.
 Json fieldOf(const Json& object, const std::string& field);
 // A field compared as text: strings as they are, numbers and flags written out.

@@ -42,8 +42,8 @@ inline void tapSceneButton(GameProcess& game, const std::string& scene) {
 
 inline std::vector<Json> shownWithPathSuffix(const Json& dump, const std::string& suffix) {
   std::vector<Json> v;
-  for (const Json& o : dump["objects"].array()) {
-    const std::string p = o["path"].strOr();
+  for (const Json& o : dump.at("objects")) {
+    const std::string p = pathOf(o);
     if (shown(o) && p.size() >= suffix.size() && p.compare(p.size() - suffix.size(), suffix.size(), suffix) == 0)
       v.push_back(o);
   }
@@ -59,14 +59,15 @@ struct Slot {
 
 inline std::vector<Slot> boardOf(const Json& dump, const std::string& level) {
   std::vector<Slot> slots;
-  const auto all = dump["objects"].array();
+  const Json& all = dump.at("objects");
   for (const Json& o : all) {
-    if (o["in"].strOr() != level || fieldOf(o, "myName").isNull()) continue;
+    if (o.at("in") != level || fieldOf(o, "myName").is_null()) continue;
     Slot s{o, std::nullopt};
     for (const Json& c : all)
-      if (c["in"].strOr() == level && c["kind"].str() == "image" && fieldOf(c, "myName").isNull() &&
-          near(c["x"].number(), o["x"].number()) && near(c["y"].number(), o["y"].number()) &&
-          c["path"].strOr() != o["path"].strOr())
+      if (c.at("in") == level && c.at("kind") == "image" && fieldOf(c, "myName").is_null() &&
+          near(c.at("x").get<double>(), o.at("x").get<double>()) &&
+          near(c.at("y").get<double>(), o.at("y").get<double>()) &&
+          c.at("path") != o.at("path"))
         s.cover = c;
     slots.push_back(s);
   }
@@ -90,26 +91,26 @@ inline void turnPairsInDealOrder(GameProcess& game, const std::vector<Slot>& boa
 inline Json overlayButtonOf(const Json& dump, const std::string& path) {
   Json found;
   for (const Json& b : byKind(dump, "button", "pause"))
-    if (b["path"].strOr() == path) found = b;
+    if (b.at("path") == path) found = b;
   return found;
 }
 
 inline bool inside(const Json& o, double x, double y) {
-  return std::fabs(x - o["x"].number()) <= o["width"].number() / 2 &&
-         std::fabs(y - o["y"].number()) <= o["height"].number() / 2;
+  return std::fabs(x - o.at("x").get<double>()) <= o.at("width").get<double>() / 2 &&
+         std::fabs(y - o.at("y").get<double>()) <= o.at("height").get<double>() / 2;
 }
 
 // A point of the cover where no other shown cover lies, so a tap turns this card alone.
 inline std::pair<double, double> clearPointOf(const Json& cover, const std::vector<Slot>& board) {
-  const double w = cover["width"].number(), h = cover["height"].number();
+  const double w = cover.at("width").get<double>(), h = cover.at("height").get<double>();
   for (int i = 0; i <= 8; ++i)
     for (int j = 0; j <= 8; ++j) {
       // From the centre outwards, so the usual answer is the centre itself.
       const double fx = (i % 2 ? -1 : 1) * (i + 1) / 2 * 0.1, fy = (j % 2 ? -1 : 1) * (j + 1) / 2 * 0.1;
-      const double x = cover["x"].number() + fx * w, y = cover["y"].number() + fy * h;
+      const double x = cover.at("x").get<double>() + fx * w, y = cover.at("y").get<double>() + fy * h;
       bool free = true;
       for (const Slot& s : board)
-        if (s.cover && shown(*s.cover) && (*s.cover)["id"].number() != cover["id"].number() && inside(*s.cover, x, y))
+        if (s.cover && shown(*s.cover) && s.cover->at("id") != cover.at("id") && inside(*s.cover, x, y))
           free = false;
       if (free) return {x, y};
     }
@@ -149,9 +150,9 @@ inline int clearBoard(GameProcess& game, const std::string& level) {
 inline int litBlocks(const Json& dump, const std::string& level) {
   int lit = 0;
   for (const Json& r : byKind(dump, "rect", level)) {
-    const Json& fill = r["fill"];
-    if (!shown(r) || fill.isNull()) continue;
-    if (fill.isObject() || (fill.isArray() && fill.size() == 4 && fill[3].number() > 0)) ++lit;
+    const Json& fill = r.at("fill");
+    if (!shown(r) || fill.is_null()) continue;
+    if (fill.is_object() || (fill.is_array() && fill.size() == 4 && fill.at(3).get<double>() > 0)) ++lit;
   }
   return lit;
 }

@@ -17,7 +17,7 @@ void enterSeaLevel1(GameProcess& game, const std::string& randomValues) {
   tapSceneButton(game, "Theme1");
   if (!randomValues.empty()) game.send("random " + randomValues);
   tapSceneButton(game, "Sea_level1");
-  ASSERT_EQ(game.scene()["current"].strOr(), "Sea_level1");
+  ASSERT_EQ(game.scene().at("current"), "Sea_level1");
 }
 
 struct DealCase {
@@ -43,13 +43,13 @@ TEST_P(DealTest, TheScriptedRandomSourceDecidesTheDeal) {
     const Slot& s = board[static_cast<std::size_t>(k - 1)];
     EXPECT_EQ(fieldText(s.card, "number"), std::to_string(k));
     EXPECT_EQ(fieldText(s.card, "myName"), "Sea/iPhone/" + std::to_string(c.pairAt(k)));
-    EXPECT_EQ(s.card["path"].strOr(), "Sea/iPhone/" + std::to_string(c.pairAt(k)) + ".png");
-    EXPECT_EQ(s.card["alpha"].number(), 0) << "dealt face down";
+    EXPECT_EQ(s.card.at("path"), "Sea/iPhone/" + std::to_string(c.pairAt(k)) + ".png");
+    EXPECT_EQ(s.card.at("alpha").get<double>(), 0) << "dealt face down";
     EXPECT_FALSE(shown(s.card));
     ASSERT_TRUE(s.cover.has_value()) << "a cover centred on the card";
-    EXPECT_EQ(s.cover->at("path").strOr(), k % 2 ? "Sea/iPhone/house1.png" : "Sea/iPhone/house2.png");
+    EXPECT_EQ(s.cover->at("path"), k % 2 ? "Sea/iPhone/house1.png" : "Sea/iPhone/house2.png");
     EXPECT_TRUE(shown(*s.cover));
-    EXPECT_TRUE(s.cover->at("touchable").boolean());
+    EXPECT_TRUE(s.cover->at("touchable").get<bool>());
   }
   EXPECT_EQ(game.finish(), 0);
 }
@@ -79,39 +79,39 @@ TEST(SeaLevelTest, AWinOpensTheNextLevelAndTheProgressSurvivesARestart) {
     ASSERT_EQ(board.size(), 8u);
     turnPairsInDealOrder(game, board);
     game.advance(kPairDelayMs - 1);
-    EXPECT_TRUE(game.scene()["overlay"].isNull()) << "the pair stays up for 1250 ms";
+    EXPECT_TRUE(game.scene().at("overlay").is_null()) << "the pair stays up for 1250 ms";
     const Json up = game.dump();
     EXPECT_EQ(boardOf(up, "Sea_level1").size(), 2u);
     game.advance(1 + kOverlayFadeMs);
 
     const Json s = game.scene();
-    EXPECT_EQ(s["current"].strOr(), "Sea_level1");
-    EXPECT_EQ(s["overlay"].strOr(), "pause");
+    EXPECT_EQ(s.at("current"), "Sea_level1");
+    EXPECT_EQ(s.at("overlay"), "pause");
     const Json win = game.dump();
     EXPECT_TRUE(boardOf(win, "Sea_level1").empty()) << "every card and cover is gone";
     const Json status = only(byText(win, "Success"), "the status text");
-    EXPECT_EQ(status["in"].str(), "pause");
-    EXPECT_EQ(status["font"].strOr(), "Futura");
+    EXPECT_EQ(status.at("in"), "pause");
+    EXPECT_EQ(status.at("font"), "Futura");
     EXPECT_TRUE(shown(status));
     const Json sprite = only(byPath(win, "Level/iPhone/WinLevel_iPhone.png"), "the win sprite");
-    EXPECT_EQ(sprite["kind"].str(), "sprite");
+    EXPECT_EQ(sprite.at("kind"), "sprite");
     EXPECT_TRUE(shown(sprite));
     EXPECT_TRUE(byPath(win, "Level/iPhone/LoseLevel_iPhone.png").empty());
     const Json next = only(byPath(win, "PauseSceneImages/iPhone/next-btn.png"), "the next button");
     EXPECT_TRUE(shown(next));
-    EXPECT_TRUE(next["touchable"].boolean());
+    EXPECT_TRUE(next.at("touchable").get<bool>());
     EXPECT_FALSE(shown(only(byPath(win, "PauseSceneImages/iPhone/pause-btn.png"), "the pause button")));
     EXPECT_TRUE(shownWithPathSuffix(win, "resume-btn.png").empty()) << "no resume after a win";
 
     const Json audio = game.audio();
     bool successPlaying = false;
-    for (const Json& ch : audio["channels"].array()) {
-      if (ch["channel"].number() == 2) {
-        EXPECT_EQ(ch["state"].str(), "stopped") << "the level music stops";
+    for (const Json& ch : audio.at("channels")) {
+      if (ch.at("channel").get<double>() == 2) {
+        EXPECT_EQ(ch.at("state"), "stopped") << "the level music stops";
       }
-      if (ch["path"].strOr() == "Sound/New Feature Unlocked.mp3" && ch["state"].str() == "playing") {
+      if (ch.at("path") == "Sound/New Feature Unlocked.mp3" && ch.at("state") == "playing") {
         successPlaying = true;
-        EXPECT_EQ(ch["loops"].number(), -1);
+        EXPECT_EQ(ch.at("loops").get<double>(), -1);
       }
     }
     EXPECT_TRUE(successPlaying) << brief(audio);
@@ -120,15 +120,15 @@ TEST(SeaLevelTest, AWinOpensTheNextLevelAndTheProgressSurvivesARestart) {
     game.tapCentre(next);
     game.advance(kSceneChangeMs + kOverlayFadeMs);
     const Json s2 = game.scene();
-    EXPECT_EQ(s2["current"].strOr(), "Sea_level2");
-    EXPECT_TRUE(s2["overlay"].isNull());
+    EXPECT_EQ(s2.at("current"), "Sea_level2");
+    EXPECT_TRUE(s2.at("overlay").is_null());
     const Json level2 = game.dump();
     EXPECT_EQ(boardOf(level2, "Sea_level2").size(), 12u);
     EXPECT_EQ(litBlocks(level2, "Sea_level2"), 20);
     const Json audio2 = game.audio();
-    for (const Json& ch : audio2["channels"].array())
-      if (ch["path"].strOr() == "Sound/New Feature Unlocked.mp3") {
-        EXPECT_NE(ch["state"].str(), "playing") << "the success music stops when the level is left";
+    for (const Json& ch : audio2.at("channels"))
+      if (ch.at("path") == "Sound/New Feature Unlocked.mp3") {
+        EXPECT_NE(ch.at("state"), "playing") << "the success music stops when the level is left";
       }
 
     // Pause, then home: Theme1 now opens level 2 and nothing more.
@@ -136,7 +136,7 @@ TEST(SeaLevelTest, AWinOpensTheNextLevelAndTheProgressSurvivesARestart) {
     game.advance(kOverlayFadeMs);
     game.tapCentre(only(shownWithPathSuffix(game.dump(), "PauseSceneImages/iPhone/home-btn.png"), "home"));
     game.advance(600);
-    EXPECT_EQ(game.scene()["current"].strOr(), "Theme1");
+    EXPECT_EQ(game.scene().at("current"), "Theme1");
     const Json theme = game.dump();
     EXPECT_EQ(fieldText(only(byField(theme, "scene", "Sea_level2"), "level 2"), "enabled"), "true");
     EXPECT_EQ(fieldText(only(byField(theme, "scene", "Sea_level3"), "level 3"), "enabled"), "false");
@@ -153,7 +153,7 @@ TEST(SeaLevelTest, AWinOpensTheNextLevelAndTheProgressSurvivesARestart) {
     EXPECT_EQ(fieldText(only(byField(theme, "scene", "Sea_level3"), "level 3"), "enabled"), "false");
     // The open button leads where it says.
     tapSceneButton(game, "Sea_level2");
-    EXPECT_EQ(game.scene()["current"].strOr(), "Sea_level2");
+    EXPECT_EQ(game.scene().at("current"), "Sea_level2");
     EXPECT_EQ(game.finish(), 0);
   }
 }
@@ -164,7 +164,7 @@ TEST(SeaLevelTest, TouchesOnALockedLevelButtonGoNowhere) {
   game.advance(kSplashMs);
   tapSceneButton(game, "Theme1");
   for (int k = 2; k <= 5; ++k) tapSceneButton(game, "Sea_level" + std::to_string(k));
-  EXPECT_EQ(game.scene()["current"].strOr(), "Theme1");
+  EXPECT_EQ(game.scene().at("current"), "Theme1");
   EXPECT_EQ(game.finish(), 0);
 }
 
@@ -193,7 +193,7 @@ TEST_P(EveryThemeTest, EveryLevelCanBeWonInTurn) {
     const std::string name = std::string(theme.prefix) + "_level" + std::to_string(level);
     SCOPED_TRACE(name);
     tapSceneButton(game, name);
-    ASSERT_EQ(game.scene()["current"].strOr(), name);
+    ASSERT_EQ(game.scene().at("current"), name);
     const int pairs = clearBoard(game, name);
     EXPECT_EQ(pairs, 2 * level + 2);
     game.advance(9000);  // past a theme-complete animation
@@ -202,14 +202,14 @@ TEST_P(EveryThemeTest, EveryLevelCanBeWonInTurn) {
     EXPECT_EQ(hasShownText(win, "Success"), level < 5) << pairs << " pairs played";
     bool winSprite = false;
     for (const Json& o : byKind(win, "sprite", "pause"))
-      winSprite = winSprite || (shown(o) && o["path"].strOr().find("/WinLevel") != std::string::npos);
+      winSprite = winSprite || (shown(o) && pathOf(o).find("/WinLevel") != std::string::npos);
     ASSERT_TRUE(winSprite) << pairs << " pairs played";
     // The last level of the last theme has no next button; every other win has one.
     const bool lastOfAll = level == 5 && std::string(theme.screen) == "Theme5";
     EXPECT_EQ(shownWithPathSuffix(win, "next-btn.png").empty(), lastOfAll);
     game.tapCentre(only(shownWithPathSuffix(win, "home-btn.png"), "home"));
     game.advance(600);
-    ASSERT_EQ(game.scene()["current"].strOr(), theme.screen);
+    ASSERT_EQ(game.scene().at("current"), theme.screen);
     if (level < 5) {
       const std::string nextName = std::string(theme.prefix) + "_level" + std::to_string(level + 1);
       EXPECT_EQ(fieldText(only(byField(game.dump(), "scene", nextName), nextName), "enabled"), "true");

@@ -44,7 +44,7 @@ TEST_P(StartupTest, SplashForThreeSecondsIgnoresTouchesThenMenu) {
     game.advance(kSplashMs);
     const Json menu = game.dump();
     for (const Json& o : objects(menu))
-      if (o["kind"].str() == "button" || o["kind"].str() == "switch") menuButtons.push_back(o);
+      if (o.at("kind") == "button" || o.at("kind") == "switch") menuButtons.push_back(o);
     ASSERT_EQ(game.finish(), 0) << game.log();
   }
   ASSERT_EQ(menuButtons.size(), 7u) << "five theme buttons, the ad button and the switch";
@@ -52,21 +52,21 @@ TEST_P(StartupTest, SplashForThreeSecondsIgnoresTouchesThenMenu) {
   TempDir dir;
   GameProcess game(launch(c, dir));
   const Json before = game.scene();
-  EXPECT_TRUE(before["current"].isNull());
-  EXPECT_TRUE(before["overlay"].isNull());
-  EXPECT_TRUE(before["previous"].isNull());
+  EXPECT_TRUE(before.at("current").is_null());
+  EXPECT_TRUE(before.at("overlay").is_null());
+  EXPECT_TRUE(before.at("previous").is_null());
 
   const Json splashDump = game.dump();
-  EXPECT_EQ(splashDump["time"].number(), 0);
+  EXPECT_EQ(splashDump.at("time").get<double>(), 0);
   const auto splash = byPath(splashDump, c.splash);
   ASSERT_EQ(splash.size(), 1u) << brief(splashDump);
-  EXPECT_EQ(splash[0]["kind"].str(), "image");
-  EXPECT_EQ(splash[0]["in"].str(), "stage");
+  EXPECT_EQ(splash[0].at("kind"), "image");
+  EXPECT_EQ(splash[0].at("in"), "stage");
   EXPECT_TRUE(shown(splash[0]));
-  EXPECT_DOUBLE_EQ(splash[0]["width"].number(), c.splashW);
-  EXPECT_DOUBLE_EQ(splash[0]["height"].number(), c.splashH);
-  EXPECT_DOUBLE_EQ(splash[0]["x"].number(), c.contentW / 2);
-  EXPECT_DOUBLE_EQ(splash[0]["y"].number(), c.contentH / 2);
+  EXPECT_DOUBLE_EQ(splash[0].at("width").get<double>(), c.splashW);
+  EXPECT_DOUBLE_EQ(splash[0].at("height").get<double>(), c.splashH);
+  EXPECT_DOUBLE_EQ(splash[0].at("x").get<double>(), c.contentW / 2);
+  EXPECT_DOUBLE_EQ(splash[0].at("y").get<double>(), c.contentH / 2);
   EXPECT_EQ(byKind(splashDump, "image").size(), 1u) << "the splash is the only picture";
 
   // Every tap lands on a spot where a menu button will be; none of them may be remembered.
@@ -74,32 +74,32 @@ TEST_P(StartupTest, SplashForThreeSecondsIgnoresTouchesThenMenu) {
   for (const Json& b : menuButtons) game.tapCentre(b);
   game.send("touch began " + std::to_string(c.contentW / 2) + " " + std::to_string(c.contentH / 2));
   game.advance(1999);
-  EXPECT_TRUE(game.scene()["current"].isNull()) << "still the splash at 2999 ms";
+  EXPECT_TRUE(game.scene().at("current").is_null()) << "still the splash at 2999 ms";
   EXPECT_EQ(byPath(game.dump(), c.splash).size(), 1u);
   game.send("touch ended " + std::to_string(c.contentW / 2) + " " + std::to_string(c.contentH / 2));
 
   game.advance(1);
   const Json after = game.scene();
-  EXPECT_EQ(after["current"].strOr(), "menu");
-  EXPECT_TRUE(after["overlay"].isNull());
-  EXPECT_TRUE(after["previous"].isNull());
+  EXPECT_EQ(after.at("current"), "menu");
+  EXPECT_TRUE(after.at("overlay").is_null());
+  EXPECT_TRUE(after.at("previous").is_null());
   const Json menu = game.dump();
   EXPECT_TRUE(byPath(menu, c.splash).empty()) << "the menu replaces the splash at once";
   for (int t = 1; t <= 5; ++t) {
     const auto b = byField(menu, "scene", "Theme" + std::to_string(t));
     ASSERT_EQ(b.size(), 1u) << "Theme" << t;
-    EXPECT_TRUE(b[0]["touchable"].boolean());
-    EXPECT_GE(b[0]["x"].number(), 0);
-    EXPECT_LE(b[0]["x"].number(), c.contentW);
-    EXPECT_GE(b[0]["y"].number(), 0);
-    EXPECT_LE(b[0]["y"].number(), c.contentH);
+    EXPECT_TRUE(b[0].at("touchable").get<bool>());
+    EXPECT_GE(b[0].at("x").get<double>(), 0);
+    EXPECT_LE(b[0].at("x").get<double>(), c.contentW);
+    EXPECT_GE(b[0].at("y").get<double>(), 0);
+    EXPECT_LE(b[0].at("y").get<double>(), c.contentH);
   }
 
   // Nothing that was touched during the splash acts later either.
   game.advance(1000);
-  EXPECT_EQ(game.scene()["current"].strOr(), "menu");
+  EXPECT_EQ(game.scene().at("current"), "menu");
   EXPECT_EQ(fieldText(only(byKind(game.dump(), "switch"), "the sound switch"), "isOn"), "false");
-  EXPECT_EQ(game.audio()["volume"].number(), 1);
+  EXPECT_EQ(game.audio().at("volume").get<double>(), 1);
   EXPECT_EQ(game.finish(), 0);
   EXPECT_NE(game.log().find(std::string("targetDevice\t") + c.model), std::string::npos) << game.log();
 }
@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The group of a screen: the first group that belongs to it.
 double groupAlpha(const Json& dump, const std::string& scene) {
-  for (const Json& g : byKind(dump, "group", scene)) return g["alpha"].number();
+  for (const Json& g : byKind(dump, "group", scene)) return g.at("alpha").get<double>();
   return -1;
 }
 
@@ -160,11 +160,11 @@ TEST(MenuTest, EachThemeButtonFadesToItsScreenAndBackReturnsToTheMenu) {
     const double a = groupAlpha(mid, "menu");
     EXPECT_GT(a, 0);
     EXPECT_LT(a, 1);
-    EXPECT_EQ(game.scene()["current"].strOr(), "menu");
+    EXPECT_EQ(game.scene().at("current"), "menu");
     game.advance(190);
     const Json s = game.scene();
-    EXPECT_EQ(s["current"].strOr(), t.screen);
-    EXPECT_EQ(s["previous"].strOr(), "menu");
+    EXPECT_EQ(s.at("current"), t.screen);
+    EXPECT_EQ(s.at("previous"), "menu");
 
     // A fresh store: level 1 open, 2 to 5 locked.
     const Json screen = game.dump();
@@ -172,22 +172,22 @@ TEST(MenuTest, EachThemeButtonFadesToItsScreenAndBackReturnsToTheMenu) {
       std::string level = t.firstLevel;
       level.back() = static_cast<char>('0' + k);
       const Json b = only(byField(screen, "scene", level), level);
-      EXPECT_EQ(b["in"].str(), t.screen);
+      EXPECT_EQ(b.at("in"), t.screen);
       EXPECT_EQ(fieldText(b, "enabled"), k == 1 ? "true" : "false") << level;
     }
     EXPECT_EQ(shownWithPathSuffix(screen, "transparent-lock.png").size(), 4u);
     const auto audio = game.audio();
-    EXPECT_EQ(audio["channels"][0]["channel"].number(), 1);
-    EXPECT_EQ(audio["channels"][0]["state"].str(), "playing") << "the menu music plays on";
+    EXPECT_EQ(audio.at("channels").at(0).at("channel").get<double>(), 1);
+    EXPECT_EQ(audio.at("channels").at(0).at("state"), "playing") << "the menu music plays on";
 
     // Back: "flip" over 150 ms to a rebuilt menu.
     game.tapCentre(only(shownWithPathSuffix(screen, "back-btn.png"), "the back button"));
     game.advance(60);
-    EXPECT_EQ(game.scene()["current"].strOr(), t.screen);
+    EXPECT_EQ(game.scene().at("current"), t.screen);
     game.advance(90);
     const Json back = game.scene();
-    EXPECT_EQ(back["current"].strOr(), "menu");
-    EXPECT_EQ(back["previous"].strOr(), t.screen);
+    EXPECT_EQ(back.at("current"), "menu");
+    EXPECT_EQ(back.at("previous"), t.screen);
     EXPECT_EQ(byField(game.dump(), "scene", t.screen).size(), 1u);
   }
   EXPECT_EQ(game.finish(), 0);
@@ -203,8 +203,8 @@ TEST(MenuTest, ADoubleTapStartsOneSceneChange) {
   game.tapCentre(sea);  // while the fade runs
   game.advance(1000);
   Json s = game.scene();
-  EXPECT_EQ(s["current"].strOr(), "Theme1");
-  EXPECT_EQ(s["previous"].strOr(), "menu") << "a second change would have come from Theme1 itself";
+  EXPECT_EQ(s.at("current"), "Theme1");
+  EXPECT_EQ(s.at("previous"), "menu") << "a second change would have come from Theme1 itself";
 
   const Json level1 = only(byField(game.dump(), "scene", "Sea_level1"), "level 1");
   game.tapCentre(level1);
@@ -212,8 +212,8 @@ TEST(MenuTest, ADoubleTapStartsOneSceneChange) {
   game.tapCentre(level1);
   game.advance(1000);
   s = game.scene();
-  EXPECT_EQ(s["current"].strOr(), "Sea_level1");
-  EXPECT_EQ(s["previous"].strOr(), "Theme1");
+  EXPECT_EQ(s.at("current"), "Sea_level1");
+  EXPECT_EQ(s.at("previous"), "Theme1");
   EXPECT_EQ(boardOf(game.dump(), "Sea_level1").size(), 8u) << "one board";
   EXPECT_EQ(game.finish(), 0);
 }
@@ -226,14 +226,14 @@ TEST(MenuTest, SoundSwitchMutesAndItsStateSurvivesARestart) {
     game.advance(kSplashMs);
     const Json sw = switchOf(game);
     EXPECT_EQ(fieldText(sw, "isOn"), "false");
-    EXPECT_EQ(game.audio()["volume"].number(), 1);
+    EXPECT_EQ(game.audio().at("volume").get<double>(), 1);
     game.tapCentre(sw);
     EXPECT_EQ(fieldText(switchOf(game), "isOn"), "true");
-    EXPECT_EQ(game.audio()["volume"].number(), 0);
+    EXPECT_EQ(game.audio().at("volume").get<double>(), 0);
     // The mute holds on the next screen too.
     tapSceneButton(game, "Theme1");
-    EXPECT_EQ(game.scene()["current"].strOr(), "Theme1");
-    EXPECT_EQ(game.audio()["volume"].number(), 0);
+    EXPECT_EQ(game.scene().at("current"), "Theme1");
+    EXPECT_EQ(game.audio().at("volume").get<double>(), 0);
     // The input just ends, without "quit": the state was stored when the switch moved.
     EXPECT_EQ(game.finish(/*sendQuit=*/false), 0);
   }
@@ -242,20 +242,20 @@ TEST(MenuTest, SoundSwitchMutesAndItsStateSurvivesARestart) {
     game.advance(kSplashMs);
     // Silent from the menu's creation on, the menu music included.
     const Json audio = game.audio();
-    EXPECT_EQ(audio["volume"].number(), 0);
-    EXPECT_EQ(audio["channels"][0]["path"].strOr(), "Sound/LevelGamemusic.mp3");
-    EXPECT_EQ(audio["channels"][0]["state"].str(), "playing");
+    EXPECT_EQ(audio.at("volume").get<double>(), 0);
+    EXPECT_EQ(audio.at("channels").at(0).at("path"), "Sound/LevelGamemusic.mp3");
+    EXPECT_EQ(audio.at("channels").at(0).at("state"), "playing");
     const Json sw = switchOf(game);
     EXPECT_EQ(fieldText(sw, "isOn"), "true");
     game.tapCentre(sw);
-    EXPECT_EQ(game.audio()["volume"].number(), 1);
+    EXPECT_EQ(game.audio().at("volume").get<double>(), 1);
     EXPECT_EQ(game.finish(), 0);
   }
   {
     GameProcess game({"iphone", dir.str(), {}});
     game.advance(kSplashMs);
     EXPECT_EQ(fieldText(switchOf(game), "isOn"), "false");
-    EXPECT_EQ(game.audio()["volume"].number(), 1);
+    EXPECT_EQ(game.audio().at("volume").get<double>(), 1);
     EXPECT_EQ(game.finish(), 0);
   }
 }
@@ -270,15 +270,15 @@ TEST(MenuTest, ASettingsFileThatIsNotADatabaseLeavesTheGamePlayable) {
   }
   GameProcess game({"iphone", dir.str(), {}});
   game.advance(kSplashMs);
-  EXPECT_EQ(game.scene()["current"].strOr(), "menu");
+  EXPECT_EQ(game.scene().at("current"), "menu");
   const Json sw = only(byKind(game.dump(), "switch", "menu"), "the sound switch");
   EXPECT_EQ(fieldText(sw, "isOn"), "false");
   game.tapCentre(sw);
-  EXPECT_EQ(game.audio()["volume"].number(), 0) << "the switch still works for this run";
+  EXPECT_EQ(game.audio().at("volume").get<double>(), 0) << "the switch still works for this run";
   tapSceneButton(game, "Theme1");
   tapSceneButton(game, "Sea_level1");
   EXPECT_EQ(clearBoard(game, "Sea_level1"), 4);
-  EXPECT_EQ(game.scene()["overlay"].strOr(), "pause");
+  EXPECT_EQ(game.scene().at("overlay"), "pause");
   EXPECT_EQ(game.finish(), 0);
   EXPECT_NE(game.log().find("settings"), std::string::npos) << "the log says why nothing is kept";
 }

@@ -49,7 +49,6 @@ class LevelRun {
     auto& rt = h.rt();
     const auto& s = rt.display.screen();
     rt.display.configure(s, contentAreaFor(classifyDevice(s.model, s.pixelWidth, s.pixelHeight)));
-    game.setDeviceGlobals();
     registerLevelScenes(game, seaLevels());
     rt.scenes.registerScene("pause", [this](platform::Runtime&) { return std::make_unique<RecordingOverlay>(&overlays); });
     rt.scenes.registerScene("Theme1", [](platform::Runtime&) { return std::make_unique<BlankScene>(); });

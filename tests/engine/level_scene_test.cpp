@@ -227,7 +227,7 @@ TEST(LevelAudio, ExitWithoutAWinStopsOnlyTheLevelMusic) {
   auto menu = run.rt().audio.loadSound("Sound/Menu.mp3");
   run.rt().audio.play(menu, {1, -1, 0});
   run.enter("Sea_level1");
-  ASSERT_EQ(run.game.levelSuccessPlay, 0);
+  ASSERT_EQ(run.game.playingLevel.levelSuccessPlay(), 0);
   const std::size_t before = run.audioEvents().size();
   run.rt().scenes.gotoScene("Theme1");
   run.rt().runPending();
@@ -243,20 +243,30 @@ TEST(LevelAudio, ExitWithoutAWinStopsOnlyTheLevelMusic) {
   EXPECT_TRUE(run.rt().audio.isChannelPlaying(1));
 }
 
-TEST(LevelAudio, ExitAfterAWinStopsTheSuccessMusicOnItsChannel) {
+// The channel passes to the levels after the win: a later level left without a win of its own
+// stops whatever plays on it then, as well as its own level music.
+TEST(LevelAudio, ExitAfterAWinAndEveryLaterExitStopTheSuccessMusicsChannel) {
   LevelRun run;
   run.dealInOrder();
   LevelScene* lv = run.enter("Sea_level1");
   playPairs(run, lv);
-  const int success = run.game.levelSuccessPlay;
+  const int success = run.game.playingLevel.levelSuccessPlay();
   ASSERT_GT(success, 3);
   EXPECT_TRUE(run.rt().audio.isChannelPlaying(success));
-  run.rt().scenes.hideOverlay();
+  for (const char* next : {"Sea_level2", "Sea_level3"}) {
+    run.rt().scenes.hideOverlay();
+    run.rt().scenes.gotoScene("Theme1");
+    run.rt().runPending();
+    EXPECT_FALSE(run.rt().audio.isChannelPlaying(success));
+    EXPECT_FALSE(run.rt().audio.isChannelPlaying(2));
+    EXPECT_EQ(run.game.playingLevel.levelSuccessPlay(), success);  // kept for the rest of the run
+    run.enter(next);
+    run.rt().audio.play(run.rt().audio.loadSound(kSuccessMusic), {success, -1, 0});
+    ASSERT_TRUE(run.rt().audio.isChannelPlaying(success));
+  }
   run.rt().scenes.gotoScene("Theme1");
   run.rt().runPending();
   EXPECT_FALSE(run.rt().audio.isChannelPlaying(success));
-  EXPECT_FALSE(run.rt().audio.isChannelPlaying(2));
-  EXPECT_EQ(run.game.levelSuccessPlay, success);  // kept for the rest of the run
 }
 
 // ---- Success path ----
@@ -296,8 +306,8 @@ TEST_P(SuccessPath, ClearingTheBoard) {
   ASSERT_GE(success, 0);
   EXPECT_LT(stop2, success);
   EXPECT_NE(events[static_cast<std::size_t>(success)].find("fade=0"), std::string::npos);
-  ASSERT_GT(run.game.levelSuccessPlay, 0);
-  const auto ch = run.rt().audio.channel(run.game.levelSuccessPlay);
+  ASSERT_GT(run.game.playingLevel.levelSuccessPlay(), 0);
+  const auto ch = run.rt().audio.channel(run.game.playingLevel.levelSuccessPlay());
   EXPECT_EQ(ch.path, kSuccessMusic);
   EXPECT_EQ(ch.loops, -1);
   EXPECT_FALSE(run.rt().audio.isChannelPlaying(2));
@@ -309,7 +319,7 @@ TEST_P(SuccessPath, ClearingTheBoard) {
 
   if (c.successImage) {
     ASSERT_TRUE(run.game.playingLevel.backgroundSuccess());
-    EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->path(), kSuccessImage);
+    EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->path(), kSuccessImage.path);
     EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->width(), 768);
     EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->height(), 1024);
     EXPECT_EQ(run.game.playingLevel.backgroundSuccess()->x, run.rt().display.contentWidth() / 2);
@@ -317,7 +327,7 @@ TEST_P(SuccessPath, ClearingTheBoard) {
     EXPECT_EQ(lv->view->children().back(), run.game.playingLevel.backgroundSuccess());  // on top of everything
   } else {
     EXPECT_FALSE(run.game.playingLevel.backgroundSuccess());
-    EXPECT_TRUE(run.h.findByPath(kSuccessImage).empty());
+    EXPECT_TRUE(run.h.findByPath(kSuccessImage.path).empty());
   }
 
   // The progress key holds the level number, as a number.
@@ -362,7 +372,7 @@ TEST(SuccessPath, ClearedUnderThePausedOverlayEndsInSuccess) {
   EXPECT_EQ(run.rt().scenes.overlayName(), "pause");
   EXPECT_FALSE(lv->pauseBtn()->isVisible);
   EXPECT_TRUE(holdsNumber(run.game.settings().loadVar("level1"), 1));
-  EXPECT_TRUE(run.rt().audio.isChannelPlaying(run.game.levelSuccessPlay));
+  EXPECT_TRUE(run.rt().audio.isChannelPlaying(run.game.playingLevel.levelSuccessPlay()));
 }
 
 TEST(SuccessPath, AWinAgainWritesTheSameNumber) {
@@ -398,9 +408,10 @@ TEST(SuccessPath, AFailedSaveIsLoggedAndTheWinStillShows) {
 
 // ---- Leaving the level ----
 
-// What the overlay's home button does: cancel the countdown, hide the overlay, change the scene.
-void goHome(LevelRun& run, bool cancelCountdown = true) {
-  if (cancelCountdown) platform::Timers::cancel(run.game.playingLevel.Timer2());
+// What the overlay's home button does: leave the level (countdown cancelled, a pending pair
+// dropped), hide the overlay, change the scene. Without `leave` only the level's exit acts.
+void goHome(LevelRun& run, bool leave = true) {
+  if (leave) run.game.playingLevel.leave();
   run.rt().scenes.hideOverlay();
   run.rt().scenes.gotoScene("Theme1");
   run.rt().runPending();
@@ -422,7 +433,7 @@ TEST(Leaving, APendingLastPairNeverActsOnTheRemovedBoard) {
   EXPECT_EQ(run.plays(kSuccessMusic), 0);
   EXPECT_EQ(playsSince(run, before), 0);
   EXPECT_EQ(run.overlays.size(), 1u);  // only the pause
-  EXPECT_EQ(run.game.levelSuccessPlay, 0);
+  EXPECT_EQ(run.game.playingLevel.levelSuccessPlay(), 0);
   EXPECT_TRUE(isNothing(run.game.settings().loadVar("level1")));
   EXPECT_EQ(run.rt().scenes.currentSceneName(), "Theme1");
 }
@@ -435,7 +446,7 @@ TEST(Leaving, APendingMismatchIsDroppedAndTheCountdownEnds) {
   run.tapCover(lv, 3);
   auto delay = lv->resolutionDelay();
   auto countdown = run.game.playingLevel.Timer2();
-  goHome(run, /*cancelCountdown=*/false);
+  goHome(run, /*leave=*/false);
   EXPECT_FALSE(delay->isActive());
   EXPECT_FALSE(countdown->isActive());  // the exit cancels it even when nothing else did
   run.h.advance(60000);

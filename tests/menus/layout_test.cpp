@@ -1,9 +1,6 @@
 // Every button, lock, label and switch of the menus lies inside the content area on all five device classes.
 #include <gtest/gtest.h>
 
-#include <filesystem>
-
-#include "app/startup.h"
 #include "menus/menu_scene.h"
 #include "tests/menus/menu_fixture.h"
 
@@ -13,25 +10,8 @@ namespace {
 using testing::MenuRun;
 using testing::TempDir;
 
-// The layout can only be judged with the real pictures: buttons are drawn at their own size.
-std::string missingAsset() {
-  const std::string dir = testing::testResources();
-  if (dir.empty() || !std::filesystem::is_directory(dir)) return "no resource folder";
-  for (const auto& p : menuAssetPaths())
-    if (!std::filesystem::exists(std::filesystem::path(dir) / p)) return p;
-  for (const auto& p : startupAssetPaths())
-    if (!std::filesystem::exists(std::filesystem::path(dir) / p)) return p;
-  return {};
-}
-
-#define REQUIRE_ASSETS()                                                                              \
-  do {                                                                                                \
-    const std::string missing = missingAsset();                                                       \
-    if (!missing.empty())                                                                             \
-      GTEST_SKIP() << "generated assets not found (" << missing << ") in " << testing::testResources() \
-                   << "; build the zb_assets target first";                                           \
-  } while (0)
-
+// The layout is judged with the build's own pictures (buttons are drawn at their own size): every
+// picture on screen must have been found.
 void expectInside(MenuRun& m, const platform::DisplayRef& obj, const std::string& what) {
   ASSERT_NE(obj, nullptr) << what;
   const auto b = obj->contentBounds();
@@ -48,7 +28,6 @@ bool overlap(const platform::Bounds& a, const platform::Bounds& b) {
 }
 
 TEST(MenuLayout, EverythingTouchableLiesInsideTheContentArea) {
-  REQUIRE_ASSETS();
   for (const auto& s : testing::fiveDevices()) {
     SCOPED_TRACE(s.model + " " + std::to_string(s.pixelWidth) + "x" + std::to_string(s.pixelHeight));
     TempDir docs;
@@ -74,7 +53,7 @@ TEST(MenuLayout, EverythingTouchableLiesInsideTheContentArea) {
     expectInside(m, m.h().first(m.h().findByText("Sound:")), "label");
     // The ad button at the top of its pulse.
     m.h().advance(500);
-    auto ad = m.buttonWithImage(kAdButtonImage);
+    auto ad = m.buttonWithImage(kAdButton.path);
     ASSERT_NE(ad, nullptr);
     EXPECT_NEAR(ad->xScale, 1.2, 0.01);
     expectInside(m, ad, "ad button");
@@ -83,7 +62,6 @@ TEST(MenuLayout, EverythingTouchableLiesInsideTheContentArea) {
 }
 
 TEST(LevelSelectLayout, EveryButtonAndLockLiesInsideTheContentArea) {
-  REQUIRE_ASSETS();
   for (const auto& s : testing::fiveDevices()) {
     for (const auto& data : themeSelectScreens()) {
       SCOPED_TRACE(s.model + " " + std::to_string(s.pixelWidth) + "x" + std::to_string(s.pixelHeight) + " " +

@@ -153,6 +153,26 @@ TEST_F(ThemeScreen, OpenLevelButtonFadesToItsLevelAndALockedOneDoesNothing) {
   EXPECT_FALSE(m.rt().scenes.isLoaded("Theme1"));
 }
 
+// A theme or level button's handler is made for its scene; the button's `scene` field only
+// records it, and changing the field changes nothing about where the button goes.
+TEST_F(ThemeScreen, ButtonsGoWhereTheyWereMadeToGoWhateverTheirSceneField) {
+  auto sea = m.button("Theme1");
+  ASSERT_NE(sea, nullptr);
+  sea->fields["scene"] = std::string("Theme5");
+  m.press(sea);
+  m.settle();
+  ASSERT_EQ(m.current(), "Theme1");
+  EXPECT_EQ(m.logCount("changeSceneR\tTheme1"), 1);
+
+  auto one = m.button("Sea_level1");
+  ASSERT_NE(one, nullptr);
+  one->fields["scene"] = std::string("Theme2");
+  m.press(one);
+  m.settle();
+  EXPECT_EQ(m.current(), "Sea_level1");
+  EXPECT_EQ(level1.entries, 1);
+}
+
 TEST_F(ThemeScreen, DoubleTapOnALevelButtonStartsOneSceneChange) {
   enterSea();
   auto b = m.button("Sea_level1");
@@ -234,8 +254,8 @@ TEST(LevelSelect, LoadSetsTheGlobalsAndTheAdServices) {
   TempDir docs;
   MenuRun m(docs.str(), testing::screen("Nexus", 800, 1280, "Android"));
   m.go("Theme4");
-  EXPECT_EQ(m.game().targetDevice, "Nexus");
-  EXPECT_FALSE(m.game().isTall);
+  EXPECT_EQ(m.game().targetDevice(), "Nexus");
+  EXPECT_FALSE(m.game().isTall());
   EXPECT_EQ(m.game().W_, 400);
   EXPECT_EQ(m.game().H_, 640);
   const auto create = m.calls("interstitialAds", "create");

@@ -101,13 +101,16 @@ TEST(Menu, ViewHoldsBackgroundThemesAdButtonLabelAndSwitchFromTheBottomUp) {
     auto b = std::dynamic_pointer_cast<platform::Button>(kids[1 + i]);
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->fieldString("scene"), themes[i]);
-    EXPECT_EQ(b->options().overFile, pressedImageOf(b->options().defaultFile));
-    EXPECT_NE(b->options().overFile.find("-over.png"), std::string::npos);
+    // The pressed look is the default picture's name with "-over" before ".png".
+    std::string over = b->options().defaultFile;
+    ASSERT_TRUE(over.ends_with(".png")) << over;
+    over.insert(over.size() - 4, "-over");
+    EXPECT_EQ(b->options().overFile, over);
   }
   auto ad = std::dynamic_pointer_cast<platform::Button>(kids[6]);
   ASSERT_NE(ad, nullptr);
-  EXPECT_EQ(ad->options().defaultFile, kAdButtonImage);
-  EXPECT_EQ(ad->options().overFile, kAdButtonImage);
+  EXPECT_EQ(ad->options().defaultFile, kAdButton.path);
+  EXPECT_EQ(ad->options().overFile, kAdButton.path);
   auto label = std::dynamic_pointer_cast<platform::Text>(kids[7]);
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text, "Sound:");
@@ -254,7 +257,7 @@ TEST(Menu, AdButtonShowsTheVideoOnlyAtTheEndOfATouch) {
   TempDir docs;
   MenuRun m(docs.str(), testing::screen("iPhone", 640, 960));
   m.go("menu");
-  auto ad = m.buttonWithImage(kAdButtonImage);
+  auto ad = m.buttonWithImage(kAdButton.path);
   ASSERT_NE(ad, nullptr);
   const auto b = ad->contentBounds();
   const double x = (b.xMin + b.xMax) / 2, y = (b.yMin + b.yMax) / 2;
@@ -273,7 +276,7 @@ TEST(Menu, AdButtonPulsesWithoutEndAndStopsWithTheView) {
   MenuRun m(docs.str(), testing::screen("iPad", 768, 1024));
   m.rt().scenes.gotoScene("menu");
   m.rt().runPending();
-  auto ad = m.buttonWithImage(kAdButtonImage);
+  auto ad = m.buttonWithImage(kAdButton.path);
   ASSERT_NE(ad, nullptr);
   // Grow over 500 ms, shrink over 500 ms, again and again.
   const double t0 = static_cast<double>(m.rt().clock.now());
@@ -328,7 +331,7 @@ TEST(Menu, LeavingStopsChannelThreeAndEveryVisitRebuildsTheMenu) {
   EXPECT_EQ(m.calls("bannerAds").size(), 4u);
   EXPECT_EQ(m.rt().audio.loadedSoundCount(), soundsLoaded) << "the menu music is not loaded again per visit";
   // One copy of each menu object: nothing of earlier visits is left on the stage.
-  EXPECT_TRUE(m.h().findByPath(kAdButtonImage).empty());
+  EXPECT_TRUE(m.h().findByPath(kAdButton.path).empty());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <set>
 
+#include "assets/catalog.h"
 #include "overlay_world.h"
 
 namespace zumbelo::test {
@@ -22,37 +23,7 @@ std::size_t madeCount(World& w, const std::string& path) {
 }
 
 // ---------------------------------------------------------------------------------------------
-// split and the next-scene rule
-
-TEST(OverlaySplit, Examples) {
-  struct Case { std::string text, sep; std::vector<std::string> pieces; };
-  const std::vector<Case> cases = {
-      {"Sea_level1", "level", {"Sea_", "1"}},
-      {"Flower_level5", "level", {"Flower_", "5"}},
-      {"Theme4", "Theme", {"4"}},
-      {"menu", "level", {"menu"}},
-      {"", "level", {}},
-      {"levellevel", "level", {""}},            // no empty first piece, the inner empty one kept
-      {"alevel", "level", {"a"}},               // no empty last piece
-      {"a--b----c", "--", {"a", "b", "", "c"}},
-      {"abc", "", {"abc"}},                     // nothing to split on
-  };
-  for (const auto& c : cases) EXPECT_EQ(split(c.text, c.sep), c.pieces) << c.text << " / " << c.sep;
-}
-
-TEST(OverlayNextScene, EveryThemeAndLevel) {
-  for (const auto& folder : kThemeFolders) {
-    const std::string theme = themeSceneOf(folder);
-    for (int n = 1; n <= 4; ++n)
-      EXPECT_EQ(nextSceneName(folder + "_level" + std::to_string(n), theme, "anything"),
-                folder + "_level" + std::to_string(n + 1));
-    if (folder != "Flower") {
-      EXPECT_EQ(nextSceneName(folder + "_level5", theme, "5"), "menu") << folder;
-    }
-  }
-  // A fifth-level "5" only counts when it is exactly "5".
-  EXPECT_EQ(nextSceneName("Sea_level4", "Theme1", ""), "Sea_level5");
-}
+// The next button
 
 // Through the panel: next from every won level goes where the rule says, stops channel 3 and
 // cancels Timer2; after Flower_level5 there is no next button at all.
@@ -86,6 +57,28 @@ TEST(OverlayNextScene, NextButtonFromEveryWonLevel) {
       EXPECT_EQ(w.rt().scenes.currentSceneName(), expected);
       EXPECT_EQ(w.rt().scenes.overlayName(), "");
     }
+  }
+}
+
+// The next button goes where the level under the overlay says, whatever the level is called,
+// and is left out when the level says nothing comes after it.
+TEST(OverlayNextScene, GoesWhereTheLevelSays) {
+  for (const std::string after : {"Space_level1", "menu", ""}) {
+    SCOPED_TRACE("'" + after + "'");
+    World w(kIPad);
+    w.enterLevel("Sea_level2");
+    w.game.playingLevel.publishSceneAfter(after);
+    w.level()->win();
+    w.settle();
+    auto next = w.shown(pathsFor(Layout::Large).next);
+    if (after.empty()) {
+      EXPECT_EQ(next, nullptr);
+      continue;
+    }
+    ASSERT_NE(next, nullptr);
+    w.h.tapObject(next);
+    w.h.advance(1000);
+    EXPECT_EQ(w.rt().scenes.currentSceneName(), after);
   }
 }
 
@@ -193,6 +186,36 @@ TEST(OverlayPanel, ButtonsShownPerStatusAndLevel) {
         EXPECT_LE(bounds.xMax, w.rt().display.contentWidth()) << name;
         EXPECT_LE(bounds.yMax, w.rt().display.contentHeight()) << name;
       }
+    }
+  }
+}
+
+// A record without one of the three status words (none at all, or one spelt otherwise, even
+// with the fifth level's "5") gets the panel with no status of its own: no sprite, no
+// animation, only the more-games button.
+TEST(OverlayPanel, ARecordWithoutAStatusGetsOnlyThePanelAndMoreGames) {
+  const std::vector<platform::Params> records = {
+      {}, {{"theme", "Theme1"}, {"data", "success"}, {"sample_var", "5"}}};
+  const auto p = pathsFor(Layout::Large);
+  for (const auto& record : records) {
+    SCOPED_TRACE(record.empty() ? "empty" : record.at("data"));
+    World w(kIPad);
+    w.enterLevel("Sea_level5");
+    w.rt().scenes.showOverlay("pause", platform::SceneOptions{"fade", 100, true, record});
+    w.settle();
+    EXPECT_NE(w.shown(p.panel), nullptr);
+    EXPECT_TRUE(w.inOverlay("Theme/iPad/ThemeLevel.png").empty());
+    EXPECT_TRUE(w.inOverlay(p.win).empty());
+    EXPECT_TRUE(w.inOverlay(p.lose).empty());
+    for (const auto& path : {p.resume, p.restart, p.home, p.next, p.facebook, p.twitter})
+      EXPECT_EQ(w.shown(path), nullptr) << path;
+    EXPECT_NE(w.shown(p.moreGames), nullptr);
+    // The status text is the record's word exactly as it came, whatever it is.
+    if (!record.empty()) {
+      auto texts = w.h.findByText(record.at("data"));
+      EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [&](auto& t) {
+        return !t->isRemoved() && w.rt().scenes.ownerOf(*t) == "pause";
+      }));
     }
   }
 }
@@ -517,9 +540,8 @@ TEST(OverlayShowings, LoadTimeServiceSetUpPerPlatformWithoutLeakingConfiguration
   }
 }
 
-// Every picture the overlay draws is on the list the asset generator works from.
+// Every picture the overlay draws is in the asset catalogue, the list the generator works from.
 TEST(OverlayShowings, EveryDrawnPictureIsListed) {
-  const auto listed = overlayAssetPaths();
   std::set<std::string> drawn;
   for (const TestDevice* device : {&kIPad, &kIPhone, &kTallScreen, &kOther}) {
     for (const std::string status : {"PAUSED", "TimeOver", "Success", "Success5"}) {
@@ -540,8 +562,7 @@ TEST(OverlayShowings, EveryDrawnPictureIsListed) {
     }
   }
   EXPECT_GE(drawn.size(), 20u);
-  for (const auto& path : drawn)
-    EXPECT_NE(std::find(listed.begin(), listed.end(), path), listed.end()) << path;
+  for (const auto& path : drawn) EXPECT_NE(assets::findAsset(path), nullptr) << path;
 }
 
 }  // namespace

@@ -11,7 +11,10 @@
 
 #include "app/device.h"
 #include "app/game.h"
+#include "app/themes.h"
 #include "overlay/overlay.h"
+#include "overlay/overlay_art.h"
+#include "overlay/theme_level.h"
 #include "platform/headless/harness.h"
 #include "tests/common/devices.h"
 #include "tests/common/temp_dir.h"
@@ -93,8 +96,8 @@ inline const char* themeSceneOf(const std::string& folder) {
 // limit, shows the overlay as a real level does, and removes itself when it is exited.
 class FakeLevel : public platform::Scene {
  public:
-  FakeLevel(Game& game, LevelProbe& probe, std::string theme, int levelNumber)
-      : game_(game), probe_(probe), theme_(std::move(theme)), level_(levelNumber) {
+  FakeLevel(Game& game, LevelProbe& probe, std::string folder, std::string theme, int levelNumber)
+      : game_(game), probe_(probe), folder_(std::move(folder)), theme_(std::move(theme)), level_(levelNumber) {
     ++probe_.loads;
   }
   static constexpr int kLimitSeconds = 40;
@@ -115,6 +118,7 @@ class FakeLevel : public platform::Scene {
         },
         0, view);
     game_.playingLevel.publishCountdown(timer2_);
+    game_.playingLevel.publishSceneAfter(sceneAfterLevel(folder_, level_));
   }
   void exited(const platform::SceneEvent&) override { game_.rt.scenes.removeScene(name()); }
 
@@ -145,7 +149,7 @@ class FakeLevel : public platform::Scene {
  private:
   Game& game_;
   LevelProbe& probe_;
-  std::string theme_;
+  std::string folder_, theme_;
   int level_;
   int ticks_ = 0;
   platform::TimerRef timer2_;
@@ -154,6 +158,18 @@ class FakeLevel : public platform::Scene {
 class PlainScene : public platform::Scene {};
 
 inline const std::vector<std::string> kThemeFolders = {"Sea", "Space", "Robot", "Toy", "Flower"};
+
+// Every picture the overlay can draw: its own table's and the theme-complete sheets.
+inline std::vector<std::string> overlayPictures() {
+  std::vector<std::string> paths = {ThemeLevel().imagePath, ThemeLevel_iPhone().imagePath};
+  for (const OverlayArt& a : kOverlayArt) {
+    for (const DrawnImage* i : {&a.restart, &a.home, &a.next, &a.resume}) paths.push_back(i->drawn.path);
+    for (const ImageAtSize* i : {&a.panel, &a.facebook, &a.facebookPressed, &a.twitter, &a.twitterPressed,
+                                 &a.moreGames, &a.moreGamesPressed, &a.win.sheet, &a.lose.sheet})
+      paths.push_back(i->path);
+  }
+  return paths;
+}
 
 // The overlay's images at the sizes the test's own pictures have.
 inline void writeOverlayPictures(const fs::path& res) {
@@ -178,7 +194,7 @@ inline void writeOverlayPictures(const fs::path& res) {
       {"Theme/iPhone/ThemeLevel_iPhone.png", {1024, 1024}},
       {"Default-Portrait.png", {768, 1024}},
   };
-  for (const auto& path : overlayAssetPaths()) {
+  for (const auto& path : overlayPictures()) {
     auto it = sizes.find(path);
     auto [w, h] = it == sizes.end() ? std::pair<int, int>{163, 136} : it->second;
     writePngHeader(res / path, w, h);
@@ -205,13 +221,12 @@ class World {
     rt.display.configure(rt.display.screen(),
                          contentAreaFor(classifyDevice(device.model, device.pixelWidth, device.pixelHeight)));
     for (const auto& [k, v] : kConfig) rt.config.set(k, v);
-    game.setDeviceGlobals();
     game.setHalfContentSize();
     for (const auto& folder : kThemeFolders) {
       for (int n = 1; n <= 5 && fakeLevels; ++n) {
         const std::string theme = themeSceneOf(folder);
-        rt.scenes.registerScene(folder + "_level" + std::to_string(n), [this, theme, n](platform::Runtime&) {
-          return std::make_unique<FakeLevel>(game, probe, theme, n);
+        rt.scenes.registerScene(folder + "_level" + std::to_string(n), [this, folder, theme, n](platform::Runtime&) {
+          return std::make_unique<FakeLevel>(game, probe, folder, theme, n);
         });
       }
     }

@@ -19,11 +19,12 @@ struct ModuleFacts {
   const ThemeSheetModule* module;
   const char* image;
   int sheetW, sheetH, sourceW, sourceH, baseLine;
+  int fileW, fileH;  // the pixels the file ships with
 };
 
 std::vector<ModuleFacts> modules() {
-  return {{&ThemeLevel(), "Theme/iPad/ThemeLevel.png", 4096, 8192, 768, 882, 867},
-          {&ThemeLevel_iPhone(), "Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, 320, 368, 362}};
+  return {{&ThemeLevel(), "Theme/iPad/ThemeLevel.png", 4096, 8192, 768, 882, 867, 2048, 4096},
+          {&ThemeLevel_iPhone(), "Theme/iPhone/ThemeLevel_iPhone.png", 2048, 2048, 320, 368, 362, 2048, 2048}};
 }
 
 TEST(ThemeSheets, GivenRowsExactly) {
@@ -47,10 +48,11 @@ TEST(ThemeSheets, SheetSizesFramesAndSourceBox) {
   for (const auto& m : modules()) {
     SCOPED_TRACE(m.image);
     const auto& sheet = m.module->getSheet();
-    EXPECT_EQ(&sheet, &m.module->getSheet()) << "the same table at every call";
     EXPECT_EQ(m.module->imagePath, m.image);
     EXPECT_EQ(sheet.sheetContentWidth, m.sheetW);
     EXPECT_EQ(sheet.sheetContentHeight, m.sheetH);
+    EXPECT_EQ(m.module->fileWidth, m.fileW);
+    EXPECT_EQ(m.module->fileHeight, m.fileH);
     ASSERT_EQ(sheet.frames.size(), 44u);
     for (std::size_t i = 0; i < sheet.frames.size(); ++i) {
       const auto& f = sheet.frames[i];

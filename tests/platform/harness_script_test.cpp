@@ -1,9 +1,14 @@
 // The harness (fresh runtimes, finders, JSON views) and the script runner built on it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <functional>
+#include <optional>
 #include <sstream>
 
+#include "platform/headless/json.h"
 #include "platform/headless/script.h"
 #include "platform_fixture.h"
 
@@ -28,6 +33,24 @@ TEST(Harness, EachHarnessIsFreshWithItsOwnDocumentsFolder) {
     EXPECT_EQ(a.rt().system.random().uniform(1, 10), 4);
   }
   EXPECT_FALSE(std::filesystem::exists(first));  // removed with its harness
+}
+
+// A script's longest step goes no further than the stop; what falls due up to it still runs,
+// and the lines after it are read and answered as ever.
+TEST(Harness, TheClockStopsWhereItIsToldWhateverTheScriptAsks) {
+  Harness h;
+  h.stopClockAt(60'000);
+  std::vector<std::int64_t> fired;
+  h.rt().timers.performWithDelay(59'999, [&] { fired.push_back(h.rt().clock.now()); });
+  h.rt().timers.performWithDelay(60'001, [&] { fired.push_back(h.rt().clock.now()); });
+  std::istringstream in("advance 30000\nadvance 86400000\nadvance 86400000\nadvance 1\ntime 8 0 0\n");
+  std::ostringstream out, err;
+  EXPECT_EQ(runScript(h, in, out, err), 0) << err.str();
+  EXPECT_EQ(h.rt().clock.now(), 60'000);
+  EXPECT_EQ(fired, std::vector<std::int64_t>{59'999});
+  EXPECT_EQ(h.backend().headlessSystem().time.hour, 8);
+  std::istringstream bad("advance 86400001\n");
+  EXPECT_EQ(runScript(h, bad, out, err), 2);  // still read by the script's own rule
 }
 
 TEST(Harness, FindersByPathTextAndField) {
@@ -76,6 +99,23 @@ TEST(Harness, DumpJsonKeysAndValues) {
   const std::string group = "{\"id\":" + std::to_string(g->id()) + ",\"kind\":\"group\"";
   EXPECT_LT(dump.find(group), dump.find(rect));
   EXPECT_EQ(dump.substr(dump.size() - 3), "}]}");
+}
+
+// Scripts compare these texts: four decimals at most, whole values without ".0", no "-0",
+// null for what is not finite, and control characters escaped.
+TEST(Harness, JsonNumbersAndStringsAsScriptsReadThem) {
+  const struct {
+    double value;
+    const char* text;
+  } numbers[] = {
+      {215.04, "215.04"},   {296.96, "296.96"}, {0.1 + 0.2, "0.3"},     {2.0 / 3, "0.6667"},
+      {1e-7, "0"},          {-1e-7, "0"},       {-0.0, "0"},            {3.0, "3"},
+      {-2.5, "-2.5"},       {0.00005, "0.0001"}, {65535.9999, "65535.9999"}, {86400000, "86400000"},
+      {1e15, "1000000000000000"}, {std::nan(""), "null"}, {HUGE_VAL, "null"}, {-HUGE_VAL, "null"},
+  };
+  for (const auto& n : numbers) EXPECT_EQ(json::text(json::number(n.value)), n.text) << n.value;
+  EXPECT_EQ(json::text(json::Value{{"a", "q\"b\\s/\n\t\x01\x7f"}, {"b", json::stringOrNull("")}}),
+            "{\"a\":\"q\\\"b\\\\s/\\n\\t\\u0001\x7f\",\"b\":null}");
 }
 
 TEST(Harness, TouchableMeansATouchAtTheCentreCouldReachItsHandler) {
@@ -244,6 +284,129 @@ TEST(Script, UnknownOrMalformedLinesFailWithTheirLineNumber) {
   EXPECT_NE(w.run("tap 50 50\nalert 3\nscene\n", out, err), 0);
   EXPECT_EQ(err.rfind("script:2: ", 0), 0u) << err;
   EXPECT_EQ(w.alertAnswer, "");
+}
+
+// Every number of every command is read by one grammar; an argument that counts (MS, INDEX, N,
+// H, M, S) must also be whole and in its range. Each cell runs one line on a fresh world and
+// checks what reached the game.
+TEST(Script, EveryCommandReadsItsNumbersByOneGrammar) {
+  struct Form {
+    const char* word;
+    std::optional<double> value;  // none: not a number
+  };
+  const Form forms[] = {
+      {"3", 3},        {"-3", -3},        {"+3", {}},       {"2.5", 2.5},       {".5", 0.5},     {"25e-1", 2.5},
+      {"30E-1", 3},    {"1e3", 1000},     {"-0", 0},        {"0x10", {}},       {"0x1p3", {}},   {"inf", {}},
+      {"-inf", {}},    {"nan", {}},       {"infinity", {}}, {"5e-324", 5e-324}, {"1e999", {}},   {"-1e999", {}},
+      {"1e-999", {}},  {"3abc", {}},      {"3,5", {}},      {"1e", {}},         {"", {}},
+  };
+  struct NumberWorld : World {
+    std::optional<double> x, y;
+    int answered = 0;
+    NumberWorld() {
+      auto all = d().newRect(0, 0, 1e6, 1e6);
+      all->addTouchListener([this](const TouchEvent& e) {
+        if (e.phase == Phase::Began && !x) x = e.x, y = e.y;
+        return true;
+      });
+      rt().system.showAlert("Pick", "", {"a", "b", "c"}, [this](const AlertEvent& e) { answered = e.index; });
+    }
+  };
+  struct Slot {
+    const char* line;  // "{}" stands for the number
+    bool whole;
+    double lo, hi;
+    std::function<std::optional<double>(NumberWorld&)> received;
+  };
+  const double kAny = 1e308;
+  const Slot slots[] = {
+      {"advance {}", true, 0, kLongestAdvanceMs, [](NumberWorld& w) { return double(w.rt().clock.now()); }},
+      {"tap {} 7", false, -kAny, kAny, [](NumberWorld& w) { return w.x; }},
+      {"tap 7 {}", false, -kAny, kAny, [](NumberWorld& w) { return w.y; }},
+      {"touch began {} 7", false, -kAny, kAny, [](NumberWorld& w) { return w.x; }},
+      {"touch began 7 {}", false, -kAny, kAny, [](NumberWorld& w) { return w.y; }},
+      {"alert {}", true, 1, 3, [](NumberWorld& w) { return double(w.answered); }},
+      {"random {}", true, INT32_MIN, INT32_MAX,
+       [](NumberWorld& w) { return double(w.rt().system.random().uniform(INT32_MIN, INT32_MAX)); }},
+      {"time {} 0 0", true, 0, 23, [](NumberWorld& w) { return double(w.h.backend().headlessSystem().time.hour); }},
+      {"time 0 {} 0", true, 0, 59, [](NumberWorld& w) { return double(w.h.backend().headlessSystem().time.minute); }},
+      {"time 0 0 {}", true, 0, 59, [](NumberWorld& w) { return double(w.h.backend().headlessSystem().time.second); }},
+  };
+  for (const Slot& slot : slots)
+    for (const Form& form : forms) {
+      std::string line = slot.line;
+      line.replace(line.find("{}"), 2, form.word);
+      SCOPED_TRACE(line);
+      const bool taken = form.value && (!slot.whole || *form.value == std::floor(*form.value)) &&
+                         *form.value >= slot.lo && *form.value <= slot.hi;
+      NumberWorld w;
+      std::istringstream in(line + "\n");
+      std::ostringstream out, err;
+      const int rc = runScript(w.h, in, out, err);
+      if (!taken) {
+        EXPECT_EQ(rc, 2);
+        EXPECT_EQ(err.str().rfind("script:1: ", 0), 0u) << err.str();
+        continue;
+      }
+      EXPECT_EQ(rc, 0) << err.str();
+      EXPECT_EQ(slot.received(w), *form.value);
+    }
+}
+
+// Hands out `size` bytes of `fill`, then ends; counts the bytes the reader was handed.
+class Source : public std::streambuf {
+ public:
+  Source(std::size_t size, char fill) : size_(size), chunk_(4096, fill) {}
+  std::size_t handed() const { return handed_; }
+
+ protected:
+  int_type underflow() override {
+    if (handed_ >= size_) return traits_type::eof();
+    const std::size_t n = std::min(chunk_.size(), size_ - handed_);
+    setg(chunk_.data(), chunk_.data(), chunk_.data() + n);
+    handed_ += n;
+    return traits_type::to_int_type(chunk_[0]);
+  }
+
+ private:
+  std::size_t size_, handed_ = 0;
+  std::string chunk_;
+};
+
+// A line may be kLongestScriptLine bytes long; a longer one is refused as soon as that much of it
+// is read, so that an endless one (a device such as /dev/zero) cannot fill memory.
+TEST(Script, ALineLongerThanTheLimitIsRefusedAfterReadingNoMoreThanTheLimit) {
+  const std::string longest = "#" + std::string(kLongestScriptLine - 1, 'x');
+  struct Case {
+    std::string script;
+    int status;
+    const char* err;
+    std::size_t lines;  // JSON lines printed
+  };
+  const Case cases[] = {
+      {longest + "\nscene\n", 0, "", 1},
+      {"scene\n" + longest + "x\nscene\n", 2, "script:2: line longer than 65536 bytes\n", 1},
+      {"scene", 0, "", 1},  // the last line needs no newline
+      {"\n\nscene\n\n", 0, "", 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script.substr(0, 20));
+    ScriptWorld w;
+    std::string out, err;
+    EXPECT_EQ(w.run(c.script, out, err), c.status);
+    EXPECT_EQ(err, c.err);
+    EXPECT_EQ(static_cast<std::size_t>(std::count(out.begin(), out.end(), '\n')), c.lines);
+  }
+  for (const char fill : {'\0', 'w'}) {
+    SCOPED_TRACE(int(fill));
+    ScriptWorld w;
+    Source endless(64 * kLongestScriptLine, fill);
+    std::istream in(&endless);
+    std::ostringstream out, err;
+    EXPECT_EQ(runScript(w.h, in, out, err), 2);
+    EXPECT_EQ(err.str(), "script:1: line longer than 65536 bytes\n");
+    EXPECT_LE(endless.handed(), kLongestScriptLine + 4096);
+  }
 }
 
 }  // namespace

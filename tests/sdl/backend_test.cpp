@@ -3,10 +3,12 @@
 
 #include <SDL_mixer.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <thread>
 
 #include "platform/sdl/window.h"
@@ -51,6 +53,54 @@ TEST(SdlFonts, FuturaResolvesToTheFreeGeometricSansAndMeasuresByLengthAndSize) {
   fonts.measure("", "Futura", 20, we, he);
   EXPECT_EQ(we, 0);
   EXPECT_GT(he, 0);
+}
+
+// Fontconfig prints what it finds wrong in a config file on standard error and loads what it can of
+// it; the game's alias file is checked first instead: a damaged one is one line of the game's log,
+// nothing of it reaches fontconfig, and the families fall back to fontconfig's default.
+TEST(SdlFonts, ADamagedAliasFileIsOneLineOfTheGamesLogAndNothingOnStandardError) {
+  struct Case {
+    const char* name;
+    std::string text;
+    const char* problem;  // the line's reason; null: the file loads
+  };
+  const Case cases[] = {
+      {"the game's own", "", nullptr},
+      {"cut short", "<?xml version=\"1.0\"?>\n<fontconfig>\n  <alias><family>Futura</fam\n", "(line 3: "},
+      {"not XML", std::string("\x7f\x01\x02 garbage", 12), "(line 1: "},
+      {"empty", "", "(line 1: no element found)"},
+      {"another root", "<fonts/>", "(line 1: <fonts> is not <fontconfig>)"},
+      {"more than aliases", "<fontconfig>\n<dir>/tmp</dir>\n</fontconfig>",
+       "(line 2: <dir> cannot stand in <fontconfig>)"},
+      {"a binding fontconfig has not", "<fontconfig><alias binding=\"tight\"><family>A</family></alias></fontconfig>",
+       "(line 1: no binding \"tight\")"},
+      {"an alias of nothing", "<fontconfig><alias><prefer><family>A</family></prefer></alias></fontconfig>",
+       "(line 1: an <alias> names no <family>)"},
+      {"words between elements", "<fontconfig>Futura</fontconfig>", "(line 1: text outside a <family>)"},
+  };
+  platform::sdl::FontBook started("");  // fontconfig's own start-up is not what is checked here
+  zbtest::TempDir dir("zb-sdl-fonts");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string file = sourceFontAliases();
+    if (c.problem) {
+      file = dir.file(std::to_string(&c - cases) + ".conf");
+      std::ofstream(file, std::ios::binary) << c.text;
+    }
+    std::vector<std::string> log;
+    ::testing::internal::CaptureStderr();
+    {
+      platform::sdl::FontBook fonts(file, [&](const std::string& l) { log.push_back(l); });
+      EXPECT_FALSE(fonts.fileFor("Futura").empty());
+    }
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+    if (!c.problem) {
+      EXPECT_TRUE(log.empty()) << log.front();
+      continue;
+    }
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_EQ(log[0].rfind("text: font aliases not loaded from " + file + " " + c.problem, 0), 0u) << log[0];
+  }
 }
 
 class SdlAudioTest : public ::testing::Test {
@@ -297,6 +347,57 @@ TEST_F(WindowLoop, MouseBecomesTouchesInContentUnits) {
   EXPECT_NEAR(seen[0].second.first, (winW / 4) * 320.0 / winW, 1e-6);
   EXPECT_NEAR(seen[0].second.second, (winH / 4) * 480.0 / winH, 1.0);
   EXPECT_NEAR(seen[2].second.first, (winW / 2) * 320.0 / winW, 1e-6);
+}
+
+// A click into the window while another window has the focus brings it to the front and is a tap
+// too: a child's first tap counts. (SDL drops that click on X11 unless its hint says otherwise;
+// the dummy driver has no focus of its own to drop it for, so the hint is what is checked.)
+TEST_F(WindowLoop, TheClickThatBringsTheWindowToTheFrontIsATap) {
+  std::vector<Phase> seen;
+  std::optional<std::string> clickThrough;  // SDL forgets its hints when it quits
+  platform::sdl::runWindowed(opts, [&](Runtime& rt) {
+    configure(rt);
+    if (const char* hint = SDL_GetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH)) clickThrough = hint;
+    auto target = rt.display.newRect(160, 240, 320, 480);
+    target->addTouchListener([&](const TouchEvent& e) {
+      seen.push_back(e.phase);
+      return true;
+    });
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    focus.window.windowID = SDL_GetWindowID(theWindow());
+    SDL_PushEvent(&focus);
+    pushMouse(SDL_MOUSEBUTTONDOWN, 10, 10);
+    pushMouse(SDL_MOUSEBUTTONUP, 10, 10);
+    pushQuit();
+  });
+  EXPECT_EQ(clickThrough, "1") << "set before the window is made";
+  EXPECT_EQ(seen, (std::vector<Phase>{Phase::Began, Phase::Ended}));
+}
+
+// While the window runs, what SDL and its libraries log is a line of the game's log (from any of
+// SDL's threads), not an "INFO:" line of SDL's own beside it; afterwards SDL's output is as it was.
+TEST_F(WindowLoop, SdlsOwnLinesGoToTheGamesLogWhileTheWindowRuns) {
+  SDL_LogOutputFunction before = nullptr, after = nullptr;
+  void* beforeData = nullptr;
+  void* afterData = nullptr;
+  SDL_LogGetOutputFunction(&before, &beforeData);
+  std::vector<std::string> log;
+  platform::sdl::runWindowed(opts, [&](Runtime& rt) {
+    configure(rt);
+    SDL_Log("said on the game's thread");
+    SDL_LogWarn(SDL_LOG_CATEGORY_APPLICATION, "a warning");
+    std::thread([] { SDL_LogCritical(SDL_LOG_CATEGORY_AUDIO, "said on another thread"); }).join();
+    rt.system.addExitListener([&] { log = rt.system.logLines(); });
+    pushQuit();
+  });
+  SDL_LogGetOutputFunction(&after, &afterData);
+  EXPECT_EQ(after, before);
+  EXPECT_EQ(afterData, beforeData);
+  for (const char* line :
+       {"SDL: said on the game's thread", "SDL warning: a warning", "SDL error: said on another thread"})
+    EXPECT_EQ(std::count(log.begin(), log.end(), line), 1) << line;
 }
 
 TEST_F(WindowLoop, FingersBecomeTouchesOfTheirOwnInContentUnits) {

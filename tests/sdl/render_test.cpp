@@ -2,6 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
 
 #include "platform/sdl/pictures.h"
 #include "tests/sdl/canvas.h"
@@ -259,6 +267,70 @@ TEST_F(Render, UnreadableImageIsAPlaceholderToo) {
   EXPECT_PIXEL(s.at(38, 35), 255, 0, 255);  // a magenta square beside the cross
 }
 
+// A damaged PNG is one line of the game's log, in the decoder's own words, whether it is drawn as
+// a picture or as a sheet's frames; nothing of the decoder's reaches standard error.
+TEST_F(Render, ADamagedPictureIsOneLineOfTheGamesLogInTheDecodersWords) {
+  zbtest::writePng(res.file("good.png"), 16, 16, [](int x, int) { return SDL_Color{Uint8(x * 16), 0, 255, 255}; });
+  std::string good;
+  {
+    std::ifstream in(res.file("good.png"), std::ios::binary);
+    good.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::size_t idat = good.find("IDAT");
+  ASSERT_NE(idat, std::string::npos);
+  // A side chunk whose checksum is wrong, put after the header: passed over, the picture decodes.
+  const std::string badText = std::string("\0\0\0\x04tEXtabcd\0\0\0\0", 16);
+  struct Case {
+    const char* name;
+    std::string bytes;
+    const char* line;  // how the log line starts
+    const char* words; // libpng's
+  };
+  const Case cases[] = {
+      {"a flipped byte of pixel data",
+       good.substr(0, idat + 8) + char(good[idat + 8] ^ 0x55) + good.substr(idat + 9), "image missing: ",
+       "IDAT: incorrect data check"},
+      {"cut short in its pixel data", good.substr(0, idat + 10), "image missing: ", "Read Error"},
+      {"a side chunk with a wrong checksum", good.substr(0, 33) + badText + good.substr(33), "image damaged: ",
+       "tEXt: CRC error"},
+  };
+  for (const Case& c : cases) {
+    for (const bool asSheet : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (asSheet ? ", a sheet" : ", a picture"));
+      const std::string file = std::string(asSheet ? "sheet-" : "picture-") + std::to_string(&c - cases) + ".png";
+      std::ofstream(res.file(file), std::ios::binary) << c.bytes;
+      ImageSheetLayout layout;
+      layout.sheetContentWidth = layout.sheetContentHeight = 16;
+      layout.frames.push_back(SheetFrame{0, 0, 16, 16});
+      DisplayRef shown = asSheet ? DisplayRef(s.rt.display.newSprite(s.rt.display.newImageSheet(file, layout),
+                                                                      SpriteSequence{1, 1, 1000, 0}))
+                                 : DisplayRef(s.rt.display.newImage(file, 16, 16));
+      shown->x = shown->y = 40;
+      ::testing::internal::CaptureStderr();
+      // A sheet is decoded on its own thread and its damage is known when that ends: draw until
+      // the line comes (the guard only catches a hang), then once more to see it stays one line.
+      auto linesOf = [&] {
+        std::vector<std::string> found;
+        for (const std::string& l : s.rt.system.logLines())
+          if (l.find(file) != std::string::npos) found.push_back(l);
+        return found;
+      };
+      const auto guard = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+      do {
+        s.draw();
+        std::this_thread::yield();
+      } while (linesOf().empty() && std::chrono::steady_clock::now() < guard);
+      s.draw();
+      EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
+      const std::vector<std::string> lines = linesOf();
+      ASSERT_EQ(lines.size(), 1u);
+      EXPECT_EQ(lines[0].rfind(c.line + file + " (", 0), 0u) << lines[0];
+      EXPECT_NE(lines[0].find(c.words), std::string::npos) << lines[0];
+      shown->removeSelf();
+    }
+  }
+}
+
 TEST_F(Render, APictureClaimingAHugeSizeIsTheDefaultPlaceholderAndIsNeverDecoded) {
   {
     // The signature and an IHDR chunk declaring 100000 x 100000 pixels, nothing more.
@@ -285,6 +357,74 @@ TEST_F(Render, APictureClaimingAHugeSizeIsTheDefaultPlaceholderAndIsNeverDecoded
   std::string error;
   EXPECT_EQ(platform::sdl::decodePicture(res.file("huge.png"), error), nullptr);
   EXPECT_NE(error.find("100000"), std::string::npos) << error;
+}
+
+// The decoded pictures held at once have a budget. A picture or sheet beyond it is the
+// placeholder, said once, and refused from its header alone (never decoded); once pictures are let
+// go it fits again.
+TEST_F(Render, PicturesBeyondTheBudgetAreThePlaceholderSaidOnceAndRefusedFromTheirHeader) {
+  auto solid = [](Uint8 r, Uint8 g, Uint8 b) { return [=](int, int) { return SDL_Color{r, g, b, 255}; }; };
+  zbtest::writePng(res.file("green.png"), 40, 40, solid(0, 255, 0));
+  zbtest::writePng(res.file("blue.png"), 40, 40, solid(0, 0, 255));
+  zbtest::writePng(res.file("red.png"), 40, 40, solid(255, 0, 0));
+  zbtest::writePng(res.file("sheet.png"), 80, 80, solid(255, 255, 0));
+  {
+    // Its header says 40 x 40 and nothing follows: decoding it could only fail.
+    std::FILE* f = std::fopen(res.file("header-only.png").c_str(), "wb");
+    const unsigned char png[] = {0x89, 'P', 'N', 'G', 0x0d, 0x0a, 0x1a, 0x0a, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
+                                 0, 0, 0, 40, 0, 0, 0, 40, 8, 6, 0, 0, 0, 0, 0, 0, 0};
+    std::fwrite(png, 1, sizeof png, f);
+    std::fclose(f);
+  }
+  const long long budget = 2 * 40 * 40;  // two of the pictures
+  platform::sdl::Renderer small(s.canvas.renderer(), s.backend.fonts(), &s.backend.pictures(), budget);
+  std::map<std::string, DisplayRef> shown;
+  const char* files[] = {"green.png", "blue.png", "red.png", "header-only.png"};
+  for (int i = 0; i < 4; ++i) {
+    auto img = s.rt.display.newImage(files[i], 40, 40);
+    img->x = 30 + 50 * i;
+    img->y = 30;
+    shown[files[i]] = img;
+  }
+  // Four frames of 40 x 40: the sheet alone needs twice the budget.
+  ImageSheetLayout layout;
+  layout.sheetContentWidth = layout.sheetContentHeight = 80;
+  for (int f = 0; f < 4; ++f) layout.frames.push_back(SheetFrame{40 * (f % 2), 40 * (f / 2), 40, 40});
+  auto sprite = s.rt.display.newSprite(s.rt.display.newImageSheet("sheet.png", layout), SpriteSequence{1, 1, 1000, 0});
+  sprite->x = 230;
+  sprite->y = 30;
+  auto lines = [&](const std::string& file) {
+    std::vector<std::string> v;
+    for (const std::string& l : s.rt.system.logLines())
+      if (l.find(file) != std::string::npos) v.push_back(l);
+    return v;
+  };
+  for (int frame = 0; frame < 3; ++frame) {
+    small.draw(s.rt);
+    EXPECT_LE(small.picturePixels(), budget);
+  }
+  EXPECT_PIXEL(s.at(30, 30), 0, 255, 0);
+  EXPECT_PIXEL(s.at(80, 30), 0, 0, 255);
+  EXPECT_PIXEL(s.at(113, 15), 255, 0, 255);  // red.png: a magenta square of the placeholder
+  EXPECT_PIXEL(s.at(163, 15), 255, 0, 255);
+  EXPECT_PIXEL(s.at(213, 15), 255, 0, 255);  // the sheet
+  EXPECT_EQ(lines("green.png").size(), 0u);
+  ASSERT_EQ(lines("red.png").size(), 1u);
+  EXPECT_EQ(lines("red.png")[0], "image over budget: red.png (its 40 x 40 pixels do not fit in the 3200 that the "
+                                 "window's decoded pictures may hold at once), drawn as a placeholder");
+  ASSERT_EQ(lines("header-only.png").size(), 1u) << "refused, not found undecodable";
+  EXPECT_NE(lines("header-only.png")[0].find("over budget"), std::string::npos);
+  ASSERT_EQ(lines("sheet.png").size(), 1u);
+  EXPECT_NE(lines("sheet.png")[0].find("its frames' 6400 pixels"), std::string::npos) << lines("sheet.png")[0];
+
+  // Green goes: the frame after it was last drawn lets it go, and red fits in its place.
+  shown["green.png"]->removeSelf();
+  small.draw(s.rt);
+  small.draw(s.rt);
+  EXPECT_PIXEL(s.at(130, 30), 255, 0, 0);
+  EXPECT_LE(small.picturePixels(), budget);
+  EXPECT_EQ(lines("red.png").size(), 1u);
+  EXPECT_EQ(lines("header-only.png").size(), 1u);
 }
 
 TEST_F(Render, TexturesAreKeptWhileUsedAndFreedAfter) {

@@ -8,44 +8,14 @@
 #include "settings/settings.h"
 #include "tests/app/test_game.h"
 #include "tests/common/file_lock.h"
+#include "tests/settings/settings_files.h"
 
 namespace zumbelo {
 namespace {
 
+using testing::readRows;
+using testing::storedNames;
 using testing::TempDir;
-
-// One row of the file, read with a connection of our own.
-struct Row {
-  std::string name, type;
-  std::optional<std::string> valueString;
-  std::optional<std::string> valueNumber;  // as text, with its storage class beside it
-  std::string numberClass;
-};
-
-std::vector<Row> readRows(const std::string& file) {
-  sqlite3* db = nullptr;
-  std::vector<Row> rows;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-    sqlite3_close(db);
-    ADD_FAILURE() << "cannot open " << file;
-    return rows;
-  }
-  sqlite3_stmt* s = nullptr;
-  const int rc = sqlite3_prepare_v2(
-      db, "SELECT name, type, value_string, value_number, typeof(value_number) FROM lockUnLockSetting ORDER BY name",
-      -1, &s, nullptr);
-  EXPECT_EQ(rc, SQLITE_OK) << sqlite3_errmsg(db);
-  while (rc == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW) {
-    auto text = [s](int i) -> std::optional<std::string> {
-      if (sqlite3_column_type(s, i) == SQLITE_NULL) return std::nullopt;
-      return std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, i)));
-    };
-    rows.push_back({*text(0), text(1).value_or(""), text(2), text(3), *text(4)});
-  }
-  sqlite3_finalize(s);
-  sqlite3_close(db);
-  return rows;
-}
 
 std::string schemaOf(const std::string& file) {
   sqlite3* db = nullptr;
@@ -268,16 +238,14 @@ TEST_F(SettingsTest, MissingDocumentsFolderIsUnopenable) {
 
 // ---- another program holding the file (a backup, a sync tool, a second copy of the game) ----
 
-int linesWith(const platform::Harness& h, const std::string& needle) {
-  int n = 0;
-  for (const auto& l : const_cast<platform::Harness&>(h).rt().system.logLines()) n += l.find(needle) != std::string::npos;
-  return n;
-}
+int linesWith(platform::Harness& h, const std::string& needle) { return testing::linesWith(h, needle); }
 
-std::vector<std::string> storedNames(const std::string& file) {
-  std::vector<std::string> names;
-  for (const auto& r : readRows(file)) names.push_back(r.name);
-  return names;
+// The store as the tests below drive it: no thread of its own, so that a test says when kept
+// values get their next chance.
+SettingsOptions withoutThread() {
+  SettingsOptions o;
+  o.retryThread = false;
+  return o;
 }
 
 TEST_F(SettingsTest, ASaveWaitsOutAnotherProgramsBriefLock) {
@@ -304,14 +272,13 @@ TEST_F(SettingsTest, ALockThatOutlastsTheWaitKeepsTheValueForTheNextChance) {
     const std::string file = docs.file("settings.db");
     zbtest::CountedSleep sleep;
     platform::Harness h(testing::options(docs.str(), testing::screen("iPhone", 640, 960)));
-    Settings settings(h.rt().system);
+    Settings settings(h.rt().system, withoutThread());
     zbtest::FileLock lock(file);
     ASSERT_TRUE(lock.held());
 
     settings.saveVar("level1", 1.0);
     const long long waited = sleep.sleptMs();
-    EXPECT_GE(waited, 1000) << "seconds, not a moment";
-    EXPECT_LE(waited, 10000) << "seconds, not for ever";
+    EXPECT_EQ(waited, SettingsOptions{}.lockWaitMs) << "the whole wait, and no more";
     EXPECT_EQ(settings.keptCount(), 1u);
     EXPECT_EQ(settings.loadVar("LEVEL1"), Value(1.0)) << "a kept value reads as saved";
     // While the file stays locked no call waits again: the game would stall at each one.
@@ -342,7 +309,7 @@ TEST_F(SettingsTest, AnOpenStoppedByALockIsTriedAgainOnTheNextUse) {
   zbtest::CountedSleep sleep;
   zbtest::FileLock lock(dbFile());
   ASSERT_TRUE(lock.held());
-  Settings settings(system());
+  Settings settings(system(), withoutThread());
   EXPECT_FALSE(settings.isOpen());
   settings.saveVar("level2", 2.0);
   EXPECT_EQ(settings.loadVar("level2"), Value(2.0)) << "kept while the file is locked";
@@ -350,19 +317,21 @@ TEST_F(SettingsTest, AnOpenStoppedByALockIsTriedAgainOnTheNextUse) {
   lock.release();
   EXPECT_EQ(settings.loadVar("level1"), Value(1.0)) << "what the file held is read once it opens";
   EXPECT_TRUE(settings.isOpen());
+  settings.retryPending();
   EXPECT_EQ(storedNames(dbFile()), (std::vector<std::string>{"LEVEL1", "LEVEL2"}));
   EXPECT_EQ(linesWith(harness, "database is locked"), 1);
   EXPECT_EQ(linesWith(harness, "nothing will be kept"), 0);
 
-  // The connection opened after the lock waits out the next brief lock like any other.
+  // The run's wait went to the open: a later lock costs the game nothing, and what it holds
+  // back is kept until the file takes it.
   zbtest::FileLock again(dbFile());
   ASSERT_TRUE(again.held());
   const long long before = sleep.sleptMs();
-  sleep.onSleep = [&](long long ms) {
-    if (ms - before >= 200) again.release();
-  };
   settings.saveVar("level3", 3.0);
-  EXPECT_GE(sleep.sleptMs() - before, 200) << "the save waited for the lock";
+  EXPECT_EQ(sleep.sleptMs(), before);
+  EXPECT_EQ(settings.keptCount(), 1u);
+  again.release();
+  settings.retryPending();
   EXPECT_EQ(settings.keptCount(), 0u);
   EXPECT_EQ(storedNames(dbFile()), (std::vector<std::string>{"LEVEL1", "LEVEL2", "LEVEL3"}));
 }

@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <zlib.h>
 
 #include <fstream>
 #include <functional>
@@ -306,11 +307,13 @@ TEST(BadSettingsFile, AStoreThatBecomesReadOnlyKeepsWhatWasStoredBeforeAndSaysWh
 }
 
 // A child saves increasing values in a loop and reports each finished save; killed at an
-// arbitrary moment, the file must hold the last reported value or the one being written.
+// arbitrary moment, the file must hold the last reported value or the one being written. Every
+// save is synced, so the folder is in memory where it can be: a killed process leaves in the file
+// exactly what it had written, on a disk as in memory, and a busy disk only makes it slow.
 TEST(BadSettingsFile, ASaveKilledMidWayLeavesThePreviousOrTheNewValue) {
   for (int round = 0; round < 6; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    TempDir dir;
+    TempDir dir = TempDir::inMemory();
     int fds[2];
     ASSERT_EQ(::pipe(fds), 0);
     const pid_t pid = ::fork();
@@ -445,12 +448,8 @@ std::string pngClaiming(std::uint32_t w, std::uint32_t h) {
     return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8), static_cast<char>(v)};
   };
   auto crc = [](const std::string& bytes) {
-    std::uint32_t c = 0xffffffffu;
-    for (unsigned char b : bytes) {
-      c ^= b;
-      for (int k = 0; k < 8; ++k) c = (c >> 1) ^ (0xedb88320u & (0u - (c & 1u)));
-    }
-    return c ^ 0xffffffffu;
+    const auto* data = reinterpret_cast<const Bytef*>(bytes.data());
+    return static_cast<std::uint32_t>(crc32(0, data, static_cast<uInt>(bytes.size())));
   };
   auto chunk = [&](const std::string& type, const std::string& data) {
     return be(static_cast<std::uint32_t>(data.size())) + type + data + be(crc(type + data));

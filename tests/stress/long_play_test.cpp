@@ -237,8 +237,9 @@ TEST(LongPlayMemory, LevelVisitsLeaveHeapAndResidentMemoryFlat) {
 
 // Found by the touch storm: the last pair's delay ran out while the player was already leaving
 // from the pause panel, and the success panel opened over the level (or screen) that came next,
-// with that level's countdown running under it.
-TEST(LeavingDuringTheLastPair, KeepsTheWinAndOpensNoPanelOverTheNextScene) {
+// with that level's countdown running under it. Leaving drops the pair: the win was never shown,
+// so nothing of it is saved either.
+TEST(LeavingDuringTheLastPair, DropsTheWinAndOpensNoPanelOverTheNextScene) {
   for (const char* way : {"restart", "home"}) {
     SCOPED_TRACE(way);
     StressRun run("iphone");
@@ -267,9 +268,7 @@ TEST(LeavingDuringTheLastPair, KeepsTheWinAndOpensNoPanelOverTheNextScene) {
       EXPECT_TRUE(run.game().playingLevel.Timer2()->isActive() && !run.game().playingLevel.Timer2()->isPaused());
       EXPECT_EQ(again->cardsLeft(), again->board().size());
     }
-    const Value stored = run.game().settings().loadVar("level1");
-    ASSERT_TRUE(std::holds_alternative<double>(stored));
-    EXPECT_EQ(std::get<double>(stored), 1);
+    EXPECT_TRUE(isNothing(run.game().settings().loadVar("level1")));
     EXPECT_EQ(checkInvariants(run), "");
   }
 }

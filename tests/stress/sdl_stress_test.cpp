@@ -2,14 +2,17 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <png.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <set>
 
 #include "engine/level_scene.h"
+#include "platform/image_file.h"
 #include "platform/sdl/backend.h"
 #include "platform/sdl/offscreen.h"
 #include "platform/sdl/renderer.h"
@@ -176,6 +179,78 @@ TEST(SdlStress, UndecodableSoundsAndPicturesAreLoggedOnceAndPlayGoesOn) {
   EXPECT_EQ(g.logCount(cardName), 1) << "one line for the picture, whoever finds it out";
 }
 
+// A valid PNG of the largest size a picture file may have (8192 x 4096 pixels, 128 MB decoded),
+// written quickly: one colour, one bit a pixel.
+void writeLargestPng(const std::string& file) {
+  std::FILE* f = std::fopen(file.c_str(), "wb");
+  ASSERT_NE(f, nullptr) << file;
+  png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  png_infop info = png_create_info_struct(png);
+  png_init_io(png, f);
+  png_set_IHDR(png, info, platform::kMaxImageSide, platform::kMaxImagePixels / platform::kMaxImageSide, 1,
+               PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_color colour{40, 160, 90};
+  png_set_PLTE(png, info, &colour, 1);
+  png_write_info(png, info);
+  std::vector<png_byte> row(platform::kMaxImageSide / 8, 0);
+  for (long long y = 0; y < platform::kMaxImagePixels / platform::kMaxImageSide; ++y) png_write_row(png, row.data());
+  png_write_end(png, nullptr);
+  png_destroy_write_struct(&png, &info);
+  std::fclose(f);
+}
+
+// Every picture of the menu replaced by a valid file of the largest size a file may have: the
+// decoded pictures never hold more than their budget (11 such files would take 1.4 GB), each one
+// beyond it is the placeholder said once, and the game plays on, to a level and back.
+TEST(SdlStress, MenuPicturesOfTheLargestSizeStayWithinThePictureBudget) {
+  // The menu's pictures, as the display picked them for the iPad; those shown are drawn at once,
+  // the buttons' pressed looks when pressed.
+  std::set<std::string> files, shown;
+  {
+    SdlGame probe("ipad", ZUMBELO_TEST_RESOURCES);
+    probe.rt.display.forEach([&](const platform::DisplayObject& o, int) {
+      auto img = dynamic_cast<const platform::Image*>(&o);
+      if (!img || img->missing() || probe.rt.scenes.ownerOf(o) != "menu") return;
+      files.insert(img->resolvedPath());
+      if (img->isShown()) shown.insert(img->resolvedPath());
+    });
+  }
+  ASSERT_GE(files.size(), 10u);
+  ASSERT_GE(shown.size(), 5u);
+  zbtest::TempDir res;
+  fs::copy(ZUMBELO_TEST_RESOURCES, res.str(), fs::copy_options::recursive);
+  writeLargestPng(res.file("largest.png"));
+  for (const std::string& f : files)
+    fs::copy_file(res.file("largest.png"), res.file(f), fs::copy_options::overwrite_existing);
+
+  SdlGame g("ipad", res.str());
+  long long most = 0;
+  g.drawHook = [&] {
+    g.renderer->draw(g.rt);
+    most = std::max(most, g.renderer->picturePixels());
+  };
+  auto overBudget = [&] {
+    std::size_t n = 0;
+    for (const std::string& f : shown) {
+      const int lines = g.logCount(f);
+      EXPECT_LE(lines, 1) << f;
+      n += static_cast<std::size_t>(g.logCount("image over budget: " + f));
+    }
+    return n;
+  };
+  g.play(1000);
+  const std::size_t fit = static_cast<std::size_t>(platform::sdl::kPictureBudgetPixels / platform::kMaxImagePixels);
+  EXPECT_GE(overBudget(), shown.size() - fit);
+  g.enter("Sea_level1");
+  g.win();
+  g.home();
+  EXPECT_EQ(g.rt.scenes.currentSceneName(), "menu");
+  EXPECT_GE(overBudget(), shown.size() - fit);
+  EXPECT_LE(most, platform::sdl::kPictureBudgetPixels);
+  EXPECT_GT(most, platform::kMaxImagePixels / 2) << "the largest files fill the budget";
+  g.drawHook = nullptr;
+}
+
 // The game's own run drawn into two windows on SDL's dummy video driver: one as the game's window
 // draws it (only where the frame changed), one redrawn whole every frame. Through a win, the
 // theme-complete animation and its panel, a resize and an expose, every frame has the same pixels.
@@ -268,6 +343,8 @@ TEST(SdlStress, CachedTexturesReturnToTheMenuLevelAfterEveryVisit) {
       ++visits;
     }
     EXPECT_EQ(visits, 25);
+    // Every picture the game ships decodes whole and fits the picture budget with room to spare.
+    EXPECT_EQ(g.logCount("image "), 0);
   }
 }
 

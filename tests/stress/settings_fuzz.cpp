@@ -15,14 +15,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "platform/system.h"
 #include "settings/settings.h"
+#include "tests/common/temp_dir.h"
 
 namespace {
 
@@ -38,29 +37,15 @@ class QuietSystem : public platform::SystemBackend {
 
 [[noreturn]] void broken(const std::string& what);
 
-// A folder of this process under `base` that takes a file, or nothing.
-std::optional<std::filesystem::path> ownFolderIn(const std::filesystem::path& base) {
-  std::error_code ec;
-  const auto d = base / ("zb-settings-fuzz-" + std::to_string(::getpid()));
-  std::filesystem::create_directories(d, ec);
-  if (ec || !std::ofstream(d / "probe")) {
-    std::filesystem::remove_all(d, ec);
-    return std::nullopt;
-  }
-  std::filesystem::remove(d / "probe", ec);
-  return d;
-}
-
 // The documents folder lives in memory when it can (every save is a synced write), else in the
-// temporary folder: a shared-memory folder that is missing or read-only is no finding.
-// Never destroyed: the exit handler that removes the folder still needs its name.
+// temporary folder. Never destroyed: the exit handler that removes the folder still needs its name.
 const std::string& documents() {
   static const std::string* dir = [] {
     std::error_code ec;
-    std::optional<std::filesystem::path> d = ownFolderIn("/dev/shm");
-    if (const auto tmp = std::filesystem::temp_directory_path(ec); !d && !ec) d = ownFolderIn(tmp);
-    if (!d) broken("neither /dev/shm nor the temporary folder takes a file");
-    auto* name = new std::string(d->string());
+    const auto d = zbtest::TempDir::memoryOrTempFolder() / ("zb-settings-fuzz-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(d, ec);
+    if (ec) broken("cannot make the documents folder " + d.string() + ": " + ec.message());
+    auto* name = new std::string(d.string());
     std::atexit([] {
       std::error_code ec;
       std::filesystem::remove_all(documents(), ec);

@@ -88,7 +88,7 @@ TEST_P(ThemePlayThrough, WinSavesTheKeyAndOpensTheWayOn) {
   const std::string sheet =
       run.game().isIPadClass() ? "Theme/iPad/ThemeLevel.png" : "Theme/iPhone/ThemeLevel_iPhone.png";
   EXPECT_NE(run.overlayShown(sheet), nullptr);
-  for (const auto& o : run.h.findByPath(kSuccessImage)) EXPECT_FALSE(o->isShown());
+  for (const auto& o : run.h.findByPath(kSuccessImage.path)) EXPECT_FALSE(o->isShown());
   run.h.advance(7900);
   EXPECT_EQ(run.overlayShown(buttons.home), nullptr);
   EXPECT_EQ(run.overlayShown(buttons.restart), nullptr);

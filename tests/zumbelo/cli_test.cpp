@@ -46,6 +46,12 @@ TEST(CommandLine, HeadlessScriptFoldersAndSeed) {
   EXPECT_FALSE(r.options.help);
   EXPECT_TRUE(parseCommandLine({"--help"}).options.help);
   EXPECT_NE(usage("zumbelo").find("--pixels"), std::string::npos);
+  // --help goes on with where the settings go and what the game takes from its environment.
+  const std::string h = help("zumbelo");
+  EXPECT_EQ(h.rfind(usage("zumbelo"), 0), 0u) << "the help starts with the options";
+  for (const char* said : {"ZUMBELO_DATA_DIR", "ZUMBELO_RENDERER", "XDG_DATA_HOME", "SDL_VIDEODRIVER", "SDL_AUDIODRIVER",
+                           "~/.local/share/zumbelo/Zumbelo", "headless to\na temporary folder"})
+    EXPECT_NE(h.find(said), std::string::npos) << said;
 }
 
 TEST(CommandLine, MistakesAreReported) {
