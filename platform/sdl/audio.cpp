@@ -23,7 +23,11 @@ void SdlAudio::open() {
     pending_.clear();
     return;
   }
-  Mix_Init(MIX_INIT_MP3);
+  // Every kind SDL_mixer can decode is set up now, on this thread: it otherwise sets a kind up at
+  // the first file it takes for one (a damaged sound counts as a module), and adds it to lists
+  // it reallocates unlocked, which a decode on the other thread may be reading or growing at
+  // the same moment (the heap is corrupted). Once set up, loading only reads those lists.
+  Mix_Init(MIX_INIT_MP3 | MIX_INIT_OGG | MIX_INIT_FLAC | MIX_INIT_OPUS | MIX_INIT_MOD | MIX_INIT_MID);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, kBufferFrames) != 0) {
     say(std::string("audio: no audio device (") + Mix_GetError() + "), the game runs silent");
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -67,8 +71,10 @@ void SdlAudio::startDecoding() {
   std::lock_guard<std::mutex> lock(aheadM_);
   if (files.empty() || aheadWorker_.joinable()) return;
   ahead_ = std::move(files);
-  // Mix_LoadWAV reads only the open device's format: decoding on another thread leaves the
-  // mixer and every channel alone. One file at a time, in the order given, then the thread ends.
+  // Mix_LoadWAV reads only the open device's format and the decoders set up at open(): decoding
+  // on another thread leaves the channels alone (SDL_mixer holds the device's lock while it
+  // decodes, so the sound thread waits meanwhile: nothing plays before the menu). One file at a
+  // time, in the order given, then the thread ends.
   aheadWorker_ = std::thread([this] {
     std::unique_lock<std::mutex> lock(aheadM_);
     while (!aheadStop_ && !ahead_.empty()) {

@@ -65,7 +65,8 @@ class SdlAudio : public AudioBackend {
   bool started_[Audio::kChannels + 1] = {};
   std::atomic<bool> mixed_{false};  // set by the mixer's thread once it has mixed at a non-zero tick
 
-  // One Mix_LoadWAV at a time, on whichever thread: SDL_mixer promises nothing of two at once.
+  // One Mix_LoadWAV at a time, on whichever thread: SDL_mixer promises nothing of two at once
+  // (its module decoder mixes through buffers of its own that every file shares).
   std::mutex decodeM_;
   // Decoding ahead: the files not yet decoded, and those decoded and not yet loaded (null: failed).
   std::mutex aheadM_;

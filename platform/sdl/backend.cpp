@@ -46,7 +46,9 @@ std::vector<std::string> shippedSounds(const std::string& resourceDir) {
 
 SdlBackend::SdlBackend(const std::string& resourceDir, bool openAudio)
     : fonts_(fontAliasFile(resourceDir)), audio_({}, false) {
-  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+  // Every kind SDL_image reads is set up here, on the main thread, before a decoding thread
+  // could be the first to ask for one.
+  IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG | IMG_INIT_TIF | IMG_INIT_WEBP);
   // The game's few sounds, all of which a play uses, decoded while the splash shows.
   audio_.decodeAhead([resourceDir] { return shippedSounds(resourceDir); });
   if (openAudio) audio_.open();

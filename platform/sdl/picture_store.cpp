@@ -127,13 +127,16 @@ void PictureStore::release(const std::string& fullPath) {
 void PictureStore::prefetchSheet(const std::string& key, const std::string& fullPath, std::vector<SDL_Rect> pieces,
                                  int ahead) {
   auto [it, made] = sheets_.try_emplace(key);
-  if (made) it->second.decoder = std::make_unique<SheetDecoder>(fullPath, std::move(pieces), ahead);
+  if (made) it->second.decoder = std::make_unique<SheetDecoder>(fullPath, std::move(pieces), ahead, &sdlImageM_);
   it->second.frames = 0;
 }
 
-std::unique_ptr<SheetDecoder> PictureStore::takeSheet(const std::string& key) {
+void PictureStore::dropSheet(const std::string& key) { sheets_.erase(key); }
+
+std::unique_ptr<SheetDecoder> PictureStore::takeSheet(const std::string& key, const std::string& fullPath,
+                                                      std::vector<SDL_Rect> pieces, int ahead) {
   auto it = sheets_.find(key);
-  if (it == sheets_.end()) return nullptr;
+  if (it == sheets_.end()) return std::make_unique<SheetDecoder>(fullPath, std::move(pieces), ahead, &sdlImageM_);
   std::unique_ptr<SheetDecoder> d = std::move(it->second.decoder);
   sheets_.erase(it);
   return d;

@@ -66,7 +66,10 @@ class PictureStore {
   // waits under `key` (sheetKey) for the renderer, which takes it when it draws the sprite.
   // Let go like a picture when no frame takes it.
   void prefetchSheet(const std::string& key, const std::string& fullPath, std::vector<SDL_Rect> pieces, int ahead);
-  std::unique_ptr<SheetDecoder> takeSheet(const std::string& key);  // null: none was started
+  // The decoder started ahead under `key`, else one started now.
+  std::unique_ptr<SheetDecoder> takeSheet(const std::string& key, const std::string& fullPath, std::vector<SDL_Rect> pieces,
+                                          int ahead);
+  void dropSheet(const std::string& key);  // one started ahead stops
 
   // Pictures and sheets decoded ahead and not yet taken, being decoded or waiting to be.
   std::size_t pending();
@@ -94,7 +97,7 @@ class PictureStore {
   // reads the one that existed before they started.
   SDL_PixelFormat* argb_;
   std::mutex m_;
-  std::mutex sdlImageM_;  // held around every SDL_image decode of the store's
+  std::mutex sdlImageM_;  // held around every SDL_image decode of the store's and of its sheet decoders'
   std::condition_variable done_;
   std::unordered_map<std::string, Job> jobs_;
   std::deque<std::string> queue_;

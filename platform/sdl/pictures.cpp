@@ -203,8 +203,9 @@ std::vector<SDL_Rect> sheetPieces(const ImageSheet& sheet, std::vector<int>& pie
   return pieces;
 }
 
-SheetDecoder::SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects, int ahead)
-    : path_(std::move(fullPath)), rects_(std::move(rects)), handed_(rects_.size(), false), ahead_(ahead) {
+SheetDecoder::SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects, int ahead, std::mutex* otherKinds)
+    : path_(std::move(fullPath)), rects_(std::move(rects)), otherKinds_(otherKinds), handed_(rects_.size(), false),
+      ahead_(ahead) {
   worker_ = std::thread([this] { run(); });
 }
 
@@ -339,7 +340,14 @@ void SheetDecoder::run() {
   if (!rowWise && err.empty()) {
     std::string e;
     for (std::size_t i = 0; i < rects_.size(); ++i) begin(i);
-    if (SurfacePtr whole = decodePicture(path_, e, &warn)) cutFromWhole(whole.get(), rects_, pieces);
+    bool isPng = false;
+    SurfacePtr whole = decodePng(path_, e, isPng, &warn);
+    if (!whole && !isPng) {
+      std::unique_lock<std::mutex> sdlImage;
+      if (otherKinds_) sdlImage = std::unique_lock<std::mutex>(*otherKinds_);
+      whole = decodePicture(path_, hdr, e, &warn);
+    }
+    if (whole) cutFromWhole(whole.get(), rects_, pieces);
     else err = e;
   }
   // Rectangles below the file's last row end transparent.

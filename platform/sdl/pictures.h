@@ -47,7 +47,9 @@ inline int sheetAhead(bool playsOnce) { return playsOnce ? 6 : 0; }
 // that plays once lets go of its frames as it passes them), unless a piece is waited for.
 class SheetDecoder {
  public:
-  SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects, int ahead = 0);
+  // `otherKinds`: held around a decode through SDL_image (a sheet that is not a PNG read row by
+  // row), which SDL_image is not made for on two threads at once.
+  SheetDecoder(std::string fullPath, std::vector<SDL_Rect> rects, int ahead = 0, std::mutex* otherKinds = nullptr);
   ~SheetDecoder();
   SheetDecoder(const SheetDecoder&) = delete;
   SheetDecoder& operator=(const SheetDecoder&) = delete;
@@ -74,6 +76,7 @@ class SheetDecoder {
   bool mayRead();  // false: stop, the decoder is being destroyed
   std::string path_;
   std::vector<SDL_Rect> rects_;
+  std::mutex* otherKinds_;
   std::mutex m_;
   std::condition_variable cv_;
   std::vector<Piece> finished_;

@@ -549,14 +549,13 @@ Renderer::Tex& Renderer::atlasFor(Runtime& rt, const ImageSheet& sheet, bool pla
     t.serial = nextSerial_++;
     if (budget_.fits(pixels)) {
       // Started a moment ago where the game said the sprite was coming, else now.
-      atlas->decoder = pictures_->takeSheet(key);
-      if (!atlas->decoder) atlas->decoder = std::make_unique<SheetDecoder>(full, std::move(pieces), sheetAhead(playsOnce));
+      atlas->decoder = pictures_->takeSheet(key, full, std::move(pieces), sheetAhead(playsOnce));
       t.atlas = std::move(atlas);
       t.budgeted = pixels;
       budget_.take(pixels);
     } else {
       t.refused = true;
-      pictures_->takeSheet(key);  // one started ahead stops
+      pictures_->dropSheet(key);
       logOnce(rt, full, overBudget(path, "its frames' " + std::to_string(pixels), budget_.limit()));
     }
     it = textures_.emplace(key, std::move(t)).first;

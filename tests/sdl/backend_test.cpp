@@ -165,6 +165,11 @@ TEST_F(SdlAudioTest, SoundsDecodedAheadLoadAsTheyWouldHaveAndTheRestAreDecodedWh
   audio.decodeAhead([&] { return std::vector<std::string>{dir.file("Sound/a.wav"), dir.file("Sound/b.wav"), dir.file("Sound/bad.mp3")}; });
   audio.open();
   ASSERT_FALSE(audio.silent());
+  // Every kind SDL_mixer decodes is set up as the device opens, before the decoding thread
+  // starts: a damaged file, which it takes for a module, adds no decoder to its lists while that
+  // thread may be decoding beside the caller.
+  const int decoders = Mix_GetNumChunkDecoders();
+  EXPECT_TRUE(Mix_HasChunkDecoder("MOD"));
   Sound b, a, late, bad;
   ASSERT_TRUE(audio.load(b, dir.file("Sound/b.wav")));  // waits for it if the worker is still on it
   ASSERT_TRUE(audio.load(a, dir.file("Sound/a.wav")));
@@ -174,6 +179,7 @@ TEST_F(SdlAudioTest, SoundsDecodedAheadLoadAsTheyWouldHaveAndTheRestAreDecodedWh
   EXPECT_NEAR(static_cast<double>(late.durationMs), 200, 5);
   EXPECT_FALSE(audio.load(bad, dir.file("Sound/bad.mp3")));
   EXPECT_FALSE(audio.decodingAhead());
+  EXPECT_EQ(Mix_GetNumChunkDecoders(), decoders);
   audio.play(4, b, 0, 0);
   EXPECT_TRUE(Mix_Playing(4));
   audio.stop(4);
