@@ -31,11 +31,40 @@ void PictureStore::prefetch(const std::string& fullPath, const ImageHeader& head
   job.ahead = pixels;
   aheadPixels_ += pixels;
   queue_.push_back(fullPath);
+  startWorker();
+}
+
+void PictureStore::startWorker() {
   if (working_) return;
   // The last worker has left (it found nothing to do while holding the lock): start another.
   if (worker_.joinable()) worker_.join();
   working_ = true;
   worker_ = std::thread([this] { work(); });
+}
+
+void PictureStore::wantCopy(const std::string& fullPath, int w, int h) {
+  std::lock_guard<std::mutex> lock(m_);
+  auto it = jobs_.find(fullPath);
+  if (stop_ || it == jobs_.end() || it->second.state == Job::State::Taken || w <= 0 || h <= 0) return;
+  Job& job = it->second;
+  if (job.copyW == w && job.copyH == h) return;
+  job.copyW = w;
+  job.copyH = h;
+  // Decoded already: back to the worker for the copy alone. (Queued or being decoded: the worker
+  // makes it once the pixels are there.)
+  if (job.state == Job::State::Done && std::find(queue_.begin(), queue_.end(), fullPath) == queue_.end()) {
+    queue_.push_back(fullPath);
+    startWorker();
+  }
+}
+
+bool PictureStore::ready(const std::string& fullPath) {
+  std::lock_guard<std::mutex> lock(m_);
+  auto it = jobs_.find(fullPath);
+  if (it == jobs_.end() || it->second.state != Job::State::Done) return false;
+  const Job& job = it->second;
+  const SurfacePtr& copy = job.result.copy;
+  return !job.result.pixels || job.copyW <= 0 || (copy && copy->w == job.copyW && copy->h == job.copyH);
 }
 
 void PictureStore::work() {
@@ -61,12 +90,30 @@ PictureStore::Decoded PictureStore::decode(const std::string& fullPath, const Im
 void PictureStore::decodeNext(std::unique_lock<std::mutex>& lock) {
   const std::string path = queue_.front();
   queue_.pop_front();
-  Job& job = jobs_.at(path);  // a queued job stays until it is decoded: take() waits for it
+  auto it = jobs_.find(path);  // a queued job stays until it is decoded: take() waits for it
+  // A decoded one back for its copy may have been taken or let go since.
+  if (it == jobs_.end() || it->second.state == Job::State::Taken || it->second.state == Job::State::Decoding) {
+    done_.notify_all();
+    return;
+  }
+  Job& job = it->second;
+  const bool decoded = job.state == Job::State::Done;
   job.state = Job::State::Decoding;
   const ImageHeader header = job.header;
+  Decoded d = decoded ? std::move(job.result) : Decoded{};
   lock.unlock();
-  Decoded d = decode(path, header);
+  if (!decoded) d = decode(path, header);
   lock.lock();
+  // The copy asked for, also one asked for while this ran (take() waits meanwhile).
+  for (;;) {
+    const Job& j = jobs_.at(path);
+    const int w = j.copyW, h = j.copyH;
+    if (!d.pixels || w <= 0 || (d.copy && d.copy->w == w && d.copy->h == h)) break;
+    lock.unlock();
+    d.copy = drawnSizeCopy(d.pixels.get(), w, h);
+    lock.lock();
+    if (!d.copy) break;
+  }
   Job& done = jobs_.at(path);
   done.result = std::move(d);
   done.state = Job::State::Done;
@@ -115,6 +162,7 @@ PictureStore::Decoded PictureStore::take(const std::string& fullPath, const Imag
   }
   Decoded d = std::move(it->second.result);
   taken(it->second);
+  queue_.erase(std::remove(queue_.begin(), queue_.end(), fullPath), queue_.end());  // back for a copy not made yet
   return d;
 }
 
@@ -157,7 +205,7 @@ void PictureStore::endFrame() {
 void PictureStore::drain() {
   std::unique_lock<std::mutex> lock(m_);
   done_.wait(lock, [&] {
-    return std::none_of(jobs_.begin(), jobs_.end(), [](const auto& j) {
+    return queue_.empty() && std::none_of(jobs_.begin(), jobs_.end(), [](const auto& j) {
       return j.second.state == Job::State::Queued || j.second.state == Job::State::Decoding;
     });
   });

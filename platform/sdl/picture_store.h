@@ -42,6 +42,7 @@ class PictureStore {
     bool opaque = false;  // every pixel fully opaque
     std::string error;
     std::string warning;  // what the decoder passed over in a picture it did decode
+    SurfacePtr copy;      // the whole picture at the size wantCopy asked for, made as the renderer makes its copies
   };
   // The file's header as prefetch was given it, else read now.
   ImageHeader header(const std::string& fullPath);
@@ -50,6 +51,12 @@ class PictureStore {
   // read from the file). From then on the caller holds it, until release().
   Decoded take(const std::string& fullPath, const ImageHeader& header);
   Decoded take(const std::string& fullPath) { return take(fullPath, header(fullPath)); }
+  // The picture will be drawn whole at w x h pixels (a copy at its drawn size): the worker makes
+  // that copy too, once the picture is decoded, so that take() hands it over made. Ignored for a
+  // file prefetch was not given (or that is taken already).
+  void wantCopy(const std::string& fullPath, int w, int h);
+  // Whether take() would hand the picture over now without waiting (decoded, and its copy made).
+  bool ready(const std::string& fullPath);
   // The caller has let go of the picture: the next prefetch decodes it again.
   void release(const std::string& fullPath);
 
@@ -83,7 +90,9 @@ class PictureStore {
     Decoded result;
     int frames = 0;  // frames gone by since it was decoded
     long long ahead = 0;  // its share of the pixels ahead, until it is taken
+    int copyW = 0, copyH = 0;  // the copy wanted; 0: none
   };
+  void startWorker();  // with the lock held
   Decoded decode(const std::string& fullPath, const ImageHeader& header);
   // Lets go of a job and of its share of the pixels ahead; called with the lock held.
   void erase(std::unordered_map<std::string, Job>::iterator it);

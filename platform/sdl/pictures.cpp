@@ -133,6 +133,14 @@ SurfacePtr decodePng(const std::string& fullPath, std::string& error, bool& isPn
   return s;
 }
 
+SurfacePtr drawnSizeCopy(SDL_Surface* picture, int w, int h) {
+  SurfacePtr out(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+  // The software renderer scales a texture onto a target of its own format, unblended and
+  // unmodulated, with this same bilinear stretch.
+  if (!out || SDL_SoftStretchLinear(picture, nullptr, out.get(), nullptr) != 0) return nullptr;
+  return out;
+}
+
 bool surfaceOpaque(SDL_Surface* s) {
   if (!s->format->Amask) return true;
   if (SDL_LockSurface(s) != 0) return false;

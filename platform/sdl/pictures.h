@@ -26,6 +26,9 @@ SurfacePtr decodePicture(const std::string& fullPath, const ImageHeader& header,
 // A PNG file whole, as decodePicture reads it; `isPng` false (and null) when the file is not a
 // PNG, which is left for SDL_image.
 SurfacePtr decodePng(const std::string& fullPath, std::string& error, bool& isPng, std::string* warning = nullptr);
+// The whole ARGB picture smoothed to w x h pixels, pixel for pixel as the window's software
+// renderer draws it scaled onto a cleared target with no blending (its drawn-size copies).
+SurfacePtr drawnSizeCopy(SDL_Surface* picture, int w, int h);
 // True when every pixel of a 32-bit surface with an alpha channel is fully opaque.
 bool surfaceOpaque(SDL_Surface* s);
 

@@ -76,6 +76,12 @@ Renderer::Renderer(SDL_Renderer* r, FontBook& fonts, PictureStore* pictures, lon
       pictures_(pictures ? pictures : ownPictures_.get()), budget_(pictureBudget) {
   SDL_RendererInfo info{};
   software_ = SDL_GetRendererInfo(r_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  // How its textures are scaled (SDL's hint, read as each texture is made): the store's worker
+  // makes the same copies only for a bilinear stretch.
+  if (TexturePtr probe{SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 1, 1)}) {
+    SDL_ScaleMode mode = SDL_ScaleModeNearest;
+    linear_ = SDL_GetTextureScaleMode(probe.get(), &mode) == 0 && mode == SDL_ScaleModeLinear;
+  }
 }
 
 Renderer::~Renderer() = default;
@@ -142,6 +148,9 @@ void Renderer::record(Runtime& rt) {
     // Sheets new in this frame start decoding before anything else is drawn, so that their
     // worker runs while the frame's other pictures are decoded.
     startSheets(rt, *stage);
+    preparing_ = rt.scenes.transitionRunning();
+    prepareStart_ = SDL_GetPerformanceCounter();
+    prepared_ = 0;
     Xform root;
     walk(rt, *stage, root);
   }
@@ -240,6 +249,7 @@ void Renderer::releaseUnused() {
     if (it == textures_.end() || !it->second.atlas) continue;
     Atlas& a = *it->second.atlas;
     a.pieces[index] = Tex{};
+    if (index < a.waiting.size()) a.waiting[index].reset();
     if (a.decoder) a.decoder->release();
   }
   passed_.clear();
@@ -325,7 +335,8 @@ void Renderer::walk(Runtime& rt, const DisplayObject& o, const Xform& p) {
   x.sx = p.sx * o.xScale;
   x.sy = p.sy * o.yScale;
   x.alpha = p.alpha * std::clamp(o.alpha, 0.0, 1.0);
-  x.shown = p.shown && o.isVisible && x.alpha > 0 && x.sx != 0 && x.sy != 0;
+  x.placed = p.placed && o.isVisible && x.sx != 0 && x.sy != 0;
+  x.shown = x.placed && x.alpha > 0;
 
   switch (o.kind()) {
     case Kind::Group:
@@ -340,6 +351,7 @@ void Renderer::walk(Runtime& rt, const DisplayObject& o, const Xform& p) {
     case Kind::Image: {
       const auto& img = static_cast<const Image&>(o);
       if (x.shown) drawImage(rt, img, x);
+      else if (x.placed && preparing_) prepareImage(rt, img, x);
       else markUsed(rt, fullPath(rt, img.resolvedPath().empty() ? img.path() : img.resolvedPath()));
       break;
     }
@@ -378,6 +390,7 @@ Renderer::Copy* Renderer::copyOf(Tex& t, const SDL_Rect& src, int w, int h, std:
       c.used = frame_;
       return &c;
     }
+  if (!ensureOriginal(t)) return nullptr;
   // Made once by the renderer itself, smoothed, then drawn one to one for as long as it is used.
   TexturePtr tex(SDL_CreateTexture(r_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h));
   if (!tex) return nullptr;
@@ -406,13 +419,28 @@ Renderer::Copy* Renderer::copyOf(Tex& t, const SDL_Rect& src, int w, int h, std:
   return &t.copies.back();
 }
 
-void Renderer::blit(Tex& t, const SDL_Rect* src, const BoxRect& dst, bool flipX, bool flipY, double alpha,
-                    SDL_Color tint) {
+SDL_Rect Renderer::snapped(const BoxRect& dst) {
   // Snap to whole pixels: edges shared by neighbouring objects meet without gaps or overlaps.
   SDL_Rect d{static_cast<int>(std::lround(dst.x0)), static_cast<int>(std::lround(dst.y0)), 0, 0};
   d.w = static_cast<int>(std::lround(dst.x1)) - d.x;
   d.h = static_cast<int>(std::lround(dst.y1)) - d.y;
-  if (d.w <= 0 || d.h <= 0 || !t.tex) return;
+  return d;
+}
+
+bool Renderer::needsCopy(const SDL_Rect& s, const SDL_Rect& d, std::uint8_t flip) const {
+  // A software renderer stretches slowly and, clipped, not quite as it does unclipped: it draws
+  // from a copy made once at the drawn size, one to one.
+  return software_ && (s.w != d.w || s.h != d.h || flip) && d.w <= 4096 && d.h <= 4096;
+}
+
+Renderer::Copy* Renderer::drawnCopy(Tex& t, const SDL_Rect& s, const SDL_Rect& d, std::uint8_t flip) {
+  return needsCopy(s, d, flip) ? copyOf(t, s, d.w, d.h, flip) : nullptr;
+}
+
+void Renderer::blit(Tex& t, const SDL_Rect* src, const BoxRect& dst, bool flipX, bool flipY, double alpha,
+                    SDL_Color tint) {
+  const SDL_Rect d = snapped(dst);
+  if (d.w <= 0 || d.h <= 0 || (!t.tex && !t.dropped)) return;
   const Uint8 a = byte(alpha * 255);
   SDL_Rect s = src ? *src : SDL_Rect{0, 0, t.w, t.h};
   const std::uint8_t flip = static_cast<std::uint8_t>((flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0));
@@ -421,16 +449,16 @@ void Renderer::blit(Tex& t, const SDL_Rect* src, const BoxRect& dst, bool flipX,
   op.texture = t.serial;
   op.src = s;
   op.flip = flip;
-  SDL_Texture* tex = t.tex.get();
-  // A software renderer stretches slowly and, clipped, not quite as it does unclipped: it draws
-  // from a copy made once at the drawn size, one to one.
-  if (software_ && (s.w != d.w || s.h != d.h || flip) && d.w <= 4096 && d.h <= 4096) {
-    if (Copy* c = copyOf(t, s, d.w, d.h, flip)) {
-      tex = c->tex.get();
-      op.texture = c->serial;
-      op.src = {0, 0, d.w, d.h};
-      op.flip = 0;
-    }
+  SDL_Texture* tex = nullptr;
+  if (Copy* c = drawnCopy(t, s, d, flip)) {
+    tex = c->tex.get();
+    op.texture = c->serial;
+    op.src = {0, 0, d.w, d.h};
+    op.flip = 0;
+  } else if (ensureOriginal(t)) {
+    tex = t.tex.get();
+  } else {
+    return;
   }
   op.area = {static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w), static_cast<float>(d.h)};
   op.colors[0] = tint;
@@ -513,21 +541,57 @@ Renderer::Tex* Renderer::texture(Runtime& rt, const std::string& path) {
         // A file whose header gave no size (neither PNG nor JPEG) is found too large only now.
         t.refused = true;
         logOnce(rt, full, overBudget(path, size(s->w, s->h), budget_.limit()));
+      } else if (d.copy && static_cast<long long>(d.copy->w) * d.copy->h < pixels) {
+        // The store made the copy it is drawn at, smaller than the picture: that alone is kept.
+        t.serial = nextSerial_++;
+        t.w = s->w;
+        t.h = s->h;
+        t.used = frame_;
+        t.dropped = true;
+        t.file = full;
+        t.opaque = d.opaque;
+        t.budgeted = pixels;
+        budget_.take(pixels);
+        t.copies.push_back(madeCopy(d.copy.get(), SDL_Rect{0, 0, s->w, s->h}));
+        if (!d.warning.empty()) logOnce(rt, full, damaged(path, d.warning));
       } else if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s)) {
         t = makeTex(tex, s->w, s->h);
         t.opaque = d.opaque;
         t.budgeted = pixels;
         budget_.take(pixels);
+        if (d.copy) t.copies.push_back(madeCopy(d.copy.get(), SDL_Rect{0, 0, s->w, s->h}));
         if (!d.warning.empty()) logOnce(rt, full, damaged(path, d.warning));
       } else {
         error = SDL_GetError();
       }
     }
-    if (!t.tex && !t.refused) logOnce(rt, full, undecodable(path, error));
+    if (!t.tex && !t.dropped && !t.refused) logOnce(rt, full, undecodable(path, error));
     it = textures_.emplace(full, std::move(t)).first;
   }
   it->second.used = frame_;
-  return it->second.tex ? &it->second : nullptr;
+  return it->second.tex || it->second.dropped ? &it->second : nullptr;
+}
+
+Renderer::Copy Renderer::madeCopy(SDL_Surface* pixels, const SDL_Rect& src) {
+  Copy c;
+  c.tex.reset(SDL_CreateTextureFromSurface(r_, pixels));
+  if (c.tex) SDL_SetTextureBlendMode(c.tex.get(), SDL_BLENDMODE_BLEND);
+  c.src = src;
+  c.w = pixels->w;
+  c.h = pixels->h;
+  c.serial = nextSerial_++;
+  c.used = frame_;
+  ++copiesMade_;
+  return c;
+}
+
+bool Renderer::ensureOriginal(Tex& t) {
+  if (t.tex || !t.dropped) return t.tex != nullptr;
+  // Drawn at another size now (or one to one): the picture is decoded again, here.
+  PictureStore::Decoded d = pictures_->take(t.file, pictures_->header(t.file));
+  if (d.pixels && d.pixels->w == t.w && d.pixels->h == t.h) t.tex.reset(SDL_CreateTextureFromSurface(r_, d.pixels.get()));
+  t.dropped = t.tex == nullptr;
+  return t.tex != nullptr;
 }
 
 Renderer::Tex& Renderer::atlasFor(Runtime& rt, const ImageSheet& sheet, bool playsOnce) {
@@ -578,14 +642,24 @@ void Renderer::startSheets(Runtime& rt, const DisplayObject& o) {
 
 void Renderer::takePieces(Atlas& a) {
   if (!a.decoder) return;
+  if (a.waiting.size() != a.pieces.size()) a.waiting.resize(a.pieces.size());
   for (SheetDecoder::Piece& p : a.decoder->takeFinished()) {
     const std::size_t i = static_cast<std::size_t>(p.index);
-    if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, p.pixels.get())) {
-      a.pieces[i] = makeTex(tex, p.pixels->w, p.pixels->h);
-      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    }
+    a.waiting[i] = std::move(p.pixels);
     a.arrived[i] = true;
   }
+}
+
+Renderer::Tex& Renderer::pieceTexture(Atlas& a, std::size_t i) {
+  Tex& piece = a.pieces[i];
+  if (i < a.waiting.size() && a.waiting[i]) {
+    SurfacePtr pixels = std::move(a.waiting[i]);
+    if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, pixels.get())) {
+      piece = makeTex(tex, pixels->w, pixels->h);
+      SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+  }
+  return piece;
 }
 
 bool Renderer::frameArrived(Runtime& rt, const Sprite& sp, int frame) {
@@ -643,7 +717,7 @@ Renderer::Tex* Renderer::sheetFrame(Runtime& rt, const Sprite& sp, int frame) {
         passed_.push_back({sheetKey(fullPath(rt, path), sheet), i});
       }
   }
-  Tex& piece = a.pieces[want];
+  Tex& piece = pieceTexture(a, want);
   piece.used = frame_;
   return piece.tex ? &piece : nullptr;
 }
@@ -708,6 +782,45 @@ void Renderer::drawImage(Runtime& rt, const Image& img, const Xform& x) {
   }
   if (Tex* t = texture(rt, path)) blit(*t, nullptr, dst, fx, fy, x.alpha);
   else placeholder(dst, x.alpha);
+}
+
+void Renderer::prepareImage(Runtime& rt, const Image& img, const Xform& x) {
+  const std::string& path = img.resolvedPath().empty() ? img.path() : img.resolvedPath();
+  const std::string full = fullPath(rt, path);
+  markUsed(rt, full);
+  if (img.missing()) return;
+  const auto it = textures_.find(full);
+  if (it != textures_.end() && !it->second.tex && !it->second.dropped) return;  // refused or unreadable: said when it shows
+  double w = img.width(), h = img.height();
+  BoxRect dst;
+  bool fx = false, fy = false;
+  toOutput(x, -w / 2, -h / 2, w / 2, h / 2, dst, fx, fy);
+  const SDL_Rect d = snapped(dst);
+  if (d.w <= 0 || d.h <= 0) return;
+  const std::uint8_t flip = static_cast<std::uint8_t>((fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0));
+  if (it != textures_.end()) {
+    Tex& t = it->second;
+    const SDL_Rect s{0, 0, t.w, t.h};
+    const bool copyMade = std::any_of(t.copies.begin(), t.copies.end(), [&](const Copy& c) {
+      return c.w == d.w && c.h == d.h && c.flip == flip && SDL_RectEquals(&c.src, &s);
+    });
+    if (copyMade || !needsCopy(s, d, flip)) {
+      drawnCopy(t, s, d, flip);  // keeps the one made
+      return;
+    }
+  }
+  if (it == textures_.end() && !flip && linear_) {
+    // Not drawn yet: the store's worker makes its copy at this size too, and its texture is made
+    // once both are there, without waiting for them.
+    pictures_->wantCopy(full, d.w, d.h);
+    if (!pictures_->ready(full)) return;
+  }
+  // Something to make: one a frame at least, more while this frame's preparing stays short.
+  const double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - prepareStart_) * 1000.0 /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+  if (prepared_ > 0 && spentMs >= kPrepareMs) return;
+  ++prepared_;
+  if (Tex* t = texture(rt, path)) drawnCopy(*t, SDL_Rect{0, 0, t->w, t->h}, d, flip);
 }
 
 void Renderer::drawText(const Text& t, const Xform& x) {

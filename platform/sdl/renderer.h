@@ -96,6 +96,9 @@ class Renderer {
     std::vector<int> pieceOfFrame;  // 1-based frame -> piece
     std::vector<Tex> pieces;        // empty before it arrives and after it is let go
     std::vector<bool> arrived, released;
+    // Pieces decoded and not yet drawn: each becomes a texture when its frame first shows, so a
+    // frame makes only the texture it draws.
+    std::vector<SurfacePtr> waiting;
     std::unique_ptr<SheetDecoder> decoder;
     Atlas();
     ~Atlas();
@@ -111,12 +114,17 @@ class Renderer {
     std::vector<Copy> copies;
     std::unique_ptr<Atlas> atlas;
     long long budgeted = 0;  // the picture budget's pixels it holds
+    // Only its drawn-size copy was kept (the store made it, and the picture is larger): `tex` is
+    // decoded again from `file` when another size or the picture itself is drawn.
+    bool dropped = false;
+    std::string file;
     bool refused = false;    // beyond the budget when it was wanted: tried again once room is made
   };
   struct Xform {
     double tx = 0, ty = 0, sx = 1, sy = 1;  // content = t + s * local
     double alpha = 1;
     bool shown = true;
+    bool placed = true;  // shown once its alpha rises (a scene fading in shows nothing at first)
   };
   struct BoxRect { double x0, y0, x1, y1; };
   struct ButtonRect { double x, y, w, h; };
@@ -131,6 +139,9 @@ class Renderer {
 
   void walk(Runtime& rt, const DisplayObject& o, const Xform& parent);
   void drawImage(Runtime& rt, const Image& img, const Xform& x);
+  // An image that a running scene change keeps at alpha 0 gets its texture and drawn-size copy
+  // now, while the frame has time for it, so that its first frame shown finds them made.
+  void prepareImage(Runtime& rt, const Image& img, const Xform& x);
   void drawText(const Text& t, const Xform& x);
   void drawRect(const Rect& r, const Xform& x);
   // `waitNow`: draw it even if its frame has to be waited for.
@@ -142,9 +153,15 @@ class Renderer {
                 bool& flipY) const;
   void blit(Tex& t, const SDL_Rect* src, const BoxRect& dst, bool flipX, bool flipY, double alpha,
             SDL_Color tint = {255, 255, 255, 255});
+  // The whole pixels a box covers, and the copy blit draws `t` from at that size (null: none needed).
+  static SDL_Rect snapped(const BoxRect& dst);
+  bool needsCopy(const SDL_Rect& s, const SDL_Rect& d, std::uint8_t flip) const;
+  Copy* drawnCopy(Tex& t, const SDL_Rect& s, const SDL_Rect& d, std::uint8_t flip);
   void fill(const SDL_FRect& r, SDL_Color c, bool blend);
   void line(float x0, float y0, float x1, float y1, SDL_Color c);
   Copy* copyOf(Tex& t, const SDL_Rect& src, int w, int h, std::uint8_t flip);
+  bool ensureOriginal(Tex& t);  // false: it cannot be had (decoded again, it failed)
+  Copy madeCopy(SDL_Surface* pixels, const SDL_Rect& src);  // a copy from pixels made elsewhere
   void placeholder(const BoxRect& dst, double alpha);
   Tex* texture(Runtime& rt, const std::string& path);  // null: missing or unreadable
   // Made, and its decoding started, once; `playsOnce`: the sprite's frames are let go as it passes them.
@@ -153,6 +170,7 @@ class Renderer {
   Tex* sheetFrame(Runtime& rt, const Sprite& s, int frame);
   bool frameArrived(Runtime& rt, const Sprite& s, int frame);  // without waiting
   void takePieces(Atlas& a);
+  Tex& pieceTexture(Atlas& a, std::size_t piece);  // its texture, made now if it is still waiting
   void markUsed(Runtime& rt, const std::string& key);
   Tex* textTexture(const std::string& text, const std::string& font, int px, int wrap);
   Tex* roundedMask(int w, int h, double radius);  // a rounded rectangle's coverage, white
@@ -174,7 +192,14 @@ class Renderer {
   std::uint64_t nextSerial_ = 1;
   std::uint64_t copiesMade_ = 0;
   bool animating_ = false;
+  // Preparing hidden images in this frame: while a scene change runs, one at least, and more
+  // while the frame has been written down for less than kPrepareMs.
+  bool preparing_ = false;
+  std::uint64_t prepareStart_ = 0;
+  int prepared_ = 0;
+  static constexpr double kPrepareMs = 6;
   bool software_ = false;
+  bool linear_ = false;  // textures are scaled bilinearly
   std::vector<DrawOp> ops_, lastOps_;
   std::vector<SDL_Texture*> opTextures_;  // the texture of each operation, this frame only
   bool drawnWhole_ = false;               // draw() ran since the last drawChanges()

@@ -558,3 +558,87 @@ TEST(RenderAlert, PanelShowsOverTheGameAndItsButtonsAreFound) {
 }
 
 }  // namespace
+
+// A scene of one picture, centred, at a given size in content units.
+class PictureScene : public Scene {
+ public:
+  PictureScene(Runtime& rt, std::string file, double w, double h) : rt_(rt), file_(std::move(file)), w_(w), h_(h) {}
+  void created(const SceneEvent&) override {
+    picture = rt_.display.newImage(file_, w_, h_, view);
+    picture->x = 160.3;
+    picture->y = 240.6;
+  }
+  std::shared_ptr<Image> picture;
+
+ private:
+  Runtime& rt_;
+  std::string file_;
+  double w_, h_;
+};
+
+TEST(RenderAhead, AnImageAFadeStillHidesIsScaledOnTheWorkerToThePixelsTheRendererWouldDraw) {
+  struct Case {
+    const char* name;
+    int fileW, fileH;
+    double drawnW, drawnH;
+    bool onlyCopyKept;  // the picture is larger than its copy: the copy alone stays
+  };
+  const Case cases[] = {{"smaller", 64, 48, 29, 21, true}, {"larger", 12, 10, 37, 31, false}};
+  // Smoothed, as the window scales its pictures (it sets this before its renderer is made).
+  const std::string hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) ? SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) : "";
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zbtest::TempDir res{"zb-sdl-ahead"};
+    zbtest::writePng(res.file("pic.png"), c.fileW, c.fileH, [](int x, int y) {
+      return SDL_Color{Uint8(x * 37), Uint8(y * 23), Uint8((x * y) % 256), Uint8(60 + (x + y) % 190)};
+    });
+    // Drawn the usual way: the renderer makes the copy on its own thread when it first draws it.
+    zbtest::Scene plain(res.str(), 320, 480, 320, 480);
+    auto direct = plain.rt.display.newImage("pic.png", c.drawnW, c.drawnH);
+    direct->x = 160.3;
+    direct->y = 240.6;
+    plain.draw();
+    // Shown by a scene that fades in: hidden at first, its copy is made ahead.
+    zbtest::Scene faded(res.str(), 320, 480, 320, 480);
+    PictureScene* shown = nullptr;
+    faded.rt.scenes.registerScene("empty", [](Runtime&) { return std::make_unique<Scene>(); });
+    faded.rt.scenes.registerScene("picture", [&](Runtime& rt) {
+      auto scene = std::make_unique<PictureScene>(rt, "pic.png", c.drawnW, c.drawnH);
+      shown = scene.get();
+      return scene;
+    });
+    faded.rt.scenes.gotoScene("empty");
+    faded.rt.advance(16);
+    faded.draw();
+    faded.rt.scenes.gotoScene("picture", "fade", 400);
+    while (faded.rt.scenes.transitionRunning() || !shown) {
+      faded.rt.advance(16);
+      faded.draw();
+      faded.backend.pictures().drain();  // the worker's share of each frame done before the next
+    }
+    ASSERT_NE(shown, nullptr);
+    const std::uint64_t madeHere = faded.renderer.copiesMade();
+    for (int y = 200; y < 280; ++y)
+      for (int x = 110; x < 210; ++x) {
+        const Pixel a = plain.at(x, y), b = faded.at(x, y);
+        ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y << ": " << a.r << " " << a.g << " " << a.b << " vs " << b.r << " " << b.g << " " << b.b;
+      }
+    if (c.onlyCopyKept) {
+      EXPECT_LT(faded.renderer.texturePixels(), static_cast<std::size_t>(c.fileW) * c.fileH)
+          << "the picture itself is not kept beside its copy";
+    }
+    // At another size the picture is needed again: decoded anew, drawn as the plain one is.
+    direct->xScale = direct->yScale = 1.5;
+    shown->picture->xScale = shown->picture->yScale = 1.5;
+    plain.draw();
+    faded.draw();
+    EXPECT_EQ(faded.renderer.copiesMade(), madeHere + 1);
+    for (int y = 190; y < 290; ++y)
+      for (int x = 100; x < 220; ++x) {
+        const Pixel a = plain.at(x, y), b = faded.at(x, y);
+        ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y << " at 1.5";
+      }
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, hint.c_str());
+}
