@@ -64,7 +64,7 @@ bool PictureStore::ready(const std::string& fullPath) {
   if (it == jobs_.end() || it->second.state != Job::State::Done) return false;
   const Job& job = it->second;
   const SurfacePtr& copy = job.result.copy;
-  return !job.result.pixels || job.copyW <= 0 || (copy && copy->w == job.copyW && copy->h == job.copyH);
+  return (!job.result.pixels && !copy) || job.copyW <= 0 || (copy && copy->w == job.copyW && copy->h == job.copyH);
 }
 
 void PictureStore::work() {
@@ -83,7 +83,11 @@ PictureStore::Decoded PictureStore::decode(const std::string& fullPath, const Im
     std::lock_guard<std::mutex> sdlImage(sdlImageM_);
     d.pixels = decodePicture(fullPath, header, d.error, &d.warning);
   }
-  if (d.pixels) d.opaque = surfaceOpaque(d.pixels.get());
+  if (d.pixels) {
+    d.opaque = surfaceOpaque(d.pixels.get());
+    d.width = d.pixels->w;
+    d.height = d.pixels->h;
+  }
   return d;
 }
 
@@ -108,9 +112,12 @@ void PictureStore::decodeNext(std::unique_lock<std::mutex>& lock) {
   for (;;) {
     const Job& j = jobs_.at(path);
     const int w = j.copyW, h = j.copyH;
-    if (!d.pixels || w <= 0 || (d.copy && d.copy->w == w && d.copy->h == h)) break;
+    if ((!d.pixels && !d.copy) || w <= 0 || (d.copy && d.copy->w == w && d.copy->h == h)) break;
     lock.unlock();
-    d.copy = drawnSizeCopy(d.pixels.get(), w, h);
+    if (!d.pixels) d.pixels = decode(path, header).pixels;  // let go for an earlier copy
+    d.copy = d.pixels ? drawnSizeCopy(d.pixels.get(), w, h) : nullptr;
+    // A picture larger than its copy is not held beside it.
+    if (d.copy && static_cast<long long>(w) * h < static_cast<long long>(d.width) * d.height) d.pixels.reset();
     lock.lock();
     if (!d.copy) break;
   }

@@ -38,7 +38,10 @@ class PictureStore {
   void prefetch(const std::string& fullPath, const ImageHeader& header);
 
   struct Decoded {
-    SurfacePtr pixels;  // ARGB8888; null when it cannot be decoded (`error` says why)
+    // ARGB8888; null when it cannot be decoded (`error` says why), or when its copy, smaller,
+    // was made and alone kept (the renderer decodes it again if it draws it at another size).
+    SurfacePtr pixels;
+    int width = 0, height = 0;  // the picture's own size, also when only its copy was kept
     bool opaque = false;  // every pixel fully opaque
     std::string error;
     std::string warning;  // what the decoder passed over in a picture it did decode

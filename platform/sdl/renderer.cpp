@@ -530,36 +530,35 @@ Renderer::Tex* Renderer::texture(Runtime& rt, const std::string& path) {
     if (header.status == ImageHeader::Status::Ok && !budget_.fits(declared)) {
       t.refused = true;
       logOnce(rt, full, overBudget(path, size(header.width, header.height), budget_.limit()));
-    } else if (PictureStore::Decoded d = pictures_->take(full, header); !d.pixels) {
+    } else if (PictureStore::Decoded d = pictures_->take(full, header); !d.pixels && !d.copy) {
       error = d.error;
     } else {
       // Decoded once (ahead, where the store was told of it in time), handed to the renderer, and
       // the decoded copy let go: one copy is kept.
-      SDL_Surface* s = d.pixels.get();
-      const long long pixels = static_cast<long long>(s->w) * s->h;
+      const long long pixels = static_cast<long long>(d.width) * d.height;
       if (!budget_.fits(pixels)) {
         // A file whose header gave no size (neither PNG nor JPEG) is found too large only now.
         t.refused = true;
-        logOnce(rt, full, overBudget(path, size(s->w, s->h), budget_.limit()));
-      } else if (d.copy && static_cast<long long>(d.copy->w) * d.copy->h < pixels) {
+        logOnce(rt, full, overBudget(path, size(d.width, d.height), budget_.limit()));
+      } else if (!d.pixels) {
         // The store made the copy it is drawn at, smaller than the picture: that alone is kept.
         t.serial = nextSerial_++;
-        t.w = s->w;
-        t.h = s->h;
+        t.w = d.width;
+        t.h = d.height;
         t.used = frame_;
         t.dropped = true;
         t.file = full;
         t.opaque = d.opaque;
         t.budgeted = pixels;
         budget_.take(pixels);
-        t.copies.push_back(madeCopy(d.copy.get(), SDL_Rect{0, 0, s->w, s->h}));
+        t.copies.push_back(madeCopy(d.copy.get(), SDL_Rect{0, 0, d.width, d.height}));
         if (!d.warning.empty()) logOnce(rt, full, damaged(path, d.warning));
-      } else if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, s)) {
-        t = makeTex(tex, s->w, s->h);
+      } else if (SDL_Texture* tex = SDL_CreateTextureFromSurface(r_, d.pixels.get())) {
+        t = makeTex(tex, d.width, d.height);
         t.opaque = d.opaque;
         t.budgeted = pixels;
         budget_.take(pixels);
-        if (d.copy) t.copies.push_back(madeCopy(d.copy.get(), SDL_Rect{0, 0, s->w, s->h}));
+        if (d.copy) t.copies.push_back(madeCopy(d.copy.get(), SDL_Rect{0, 0, d.width, d.height}));
         if (!d.warning.empty()) logOnce(rt, full, damaged(path, d.warning));
       } else {
         error = SDL_GetError();
@@ -809,17 +808,28 @@ void Renderer::prepareImage(Runtime& rt, const Image& img, const Xform& x) {
       return;
     }
   }
-  if (it == textures_.end() && !flip && linear_) {
-    // Not drawn yet: the store's worker makes its copy at this size too, and its texture is made
-    // once both are there, without waiting for them.
-    pictures_->wantCopy(full, d.w, d.h);
-    if (!pictures_->ready(full)) return;
+  // One thing made a frame at least (a texture or a copy), more while the frame stays short.
+  const auto mayMake = [&] {
+    const double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - prepareStart_) * 1000.0 /
+                           static_cast<double>(SDL_GetPerformanceFrequency());
+    if (prepared_ > 0 && spentMs >= kPrepareMs) return false;
+    ++prepared_;
+    return true;
+  };
+  if (it == textures_.end()) {
+    const ImageHeader header = pictures_->header(full);
+    const bool smaller = header.status == ImageHeader::Status::Ok &&
+                         static_cast<long long>(d.w) * d.h < static_cast<long long>(header.width) * header.height;
+    if (!flip && linear_ && smaller) {
+      // Drawn smaller than its file: the store's worker makes the copy at this size too, and it
+      // alone becomes a texture once it is there (the picture is not kept beside it).
+      pictures_->wantCopy(full, d.w, d.h);
+      if (!pictures_->ready(full)) return;
+    }
+    if (!mayMake()) return;
+    // A picture drawn larger is made here, its texture in this frame, its copy in a later one.
+    if (Tex* t = texture(rt, path); !t || !needsCopy(SDL_Rect{0, 0, t->w, t->h}, d, flip) || !mayMake()) return;
   }
-  // Something to make: one a frame at least, more while this frame's preparing stays short.
-  const double spentMs = static_cast<double>(SDL_GetPerformanceCounter() - prepareStart_) * 1000.0 /
-                         static_cast<double>(SDL_GetPerformanceFrequency());
-  if (prepared_ > 0 && spentMs >= kPrepareMs) return;
-  ++prepared_;
   if (Tex* t = texture(rt, path)) drawnCopy(*t, SDL_Rect{0, 0, t->w, t->h}, d, flip);
 }
 

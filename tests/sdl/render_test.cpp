@@ -576,12 +576,12 @@ class PictureScene : public Scene {
   double w_, h_;
 };
 
-TEST(RenderAhead, AnImageAFadeStillHidesIsScaledOnTheWorkerToThePixelsTheRendererWouldDraw) {
+TEST(RenderAhead, AnImageAFadeStillHidesIsMadeAheadAtItsDrawnSizeWithThePixelsItWouldHaveHad) {
   struct Case {
     const char* name;
     int fileW, fileH;
     double drawnW, drawnH;
-    bool onlyCopyKept;  // the picture is larger than its copy: the copy alone stays
+    bool onlyCopyKept;  // the picture is larger than its copy: the worker scales it, and the copy alone stays
   };
   const Case cases[] = {{"smaller", 64, 48, 29, 21, true}, {"larger", 12, 10, 37, 31, false}};
   // Smoothed, as the window scales its pictures (it sets this before its renderer is made).
