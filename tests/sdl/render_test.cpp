@@ -25,6 +25,11 @@ bool near(const Pixel& p, int r, int g, int b, int tol = 3) {
 #define EXPECT_PIXEL(px, R, G, B) \
   EXPECT_TRUE(near(px, R, G, B)) << "got " << (px).r << "," << (px).g << "," << (px).b
 
+// An 8 x 4 sheet: its left half red, its right half blue.
+void writeRedBlueSheet(const std::string& file) {
+  zbtest::writePng(file, 8, 4, [](int x, int) { return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255}; });
+}
+
 class Render : public ::testing::Test {
  protected:
   zbtest::TempDir res{"zb-sdl-res"};
@@ -170,10 +175,7 @@ TEST_F(Render, TextIsDrawnInItsColourAroundItsCentre) {
 }
 
 TEST_F(Render, TrimmedSpriteFrameSitsInItsUntrimmedBox) {
-  // Left half red, right half blue.
-  zbtest::writePng(res.file("sheet.png"), 8, 4, [](int x, int) {
-    return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
-  });
+  writeRedBlueSheet(res.file("sheet.png"));
   ImageSheetLayout sheetLayout;
   sheetLayout.sheetContentWidth = 8;
   sheetLayout.sheetContentHeight = 4;
@@ -478,9 +480,7 @@ TEST_F(Render, APulseFindsTheSizesItGoesBackThroughMadeAndLetsGoOfThemAfterwards
 }
 
 TEST_F(Render, ASpriteTheGameSaidWasComingIsDrawnFromTheDecodingStartedThen) {
-  zbtest::writePng(res.file("win.png"), 8, 4, [](int x, int) {
-    return x < 4 ? SDL_Color{255, 0, 0, 255} : SDL_Color{0, 0, 255, 255};
-  });
+  writeRedBlueSheet(res.file("win.png"));
   ImageSheetLayout layout;
   layout.sheetContentWidth = 8;
   layout.sheetContentHeight = 4;
