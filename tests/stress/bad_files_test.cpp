@@ -279,28 +279,30 @@ TEST(BadSettingsFile, AStoreThatBecomesReadOnlyKeepsWhatWasStoredBeforeAndSaysWh
   const std::string documents = dir.file("documents");
   fs::create_directories(documents);
   const std::string dbPath = documents + "/settings.db";
-  if (::geteuid() == 0) {
-    asUnprivilegedChild(documents, [&] {
-      {
-        StressRun run("iphone", 1, documents);
-        winFirstLevel(run);
-      }
-      // The file and its folder become read-only: no journal can be made either.
-      ::chmod(dbPath.c_str(), 0444);
-      ::chmod(documents.c_str(), 0555);
-      {
-        StressRun run("iphone", 1, documents);
-        EXPECT_EQ(run.game().settings().loadVar("level1"), Value{1.0}) << "what was stored is still read";
-        winFirstLevel(run);  // level 1 again: its save fails
-        EXPECT_EQ(storeFaultLines(run), 1);
-        EXPECT_EQ(run.logCount("readonly"), 1);
-      }
-      ::chmod(documents.c_str(), 0755);
-      ::chmod(dbPath.c_str(), 0644);
-    });
-  } else {
-    GTEST_SKIP() << "needs root to hand the folder to an unprivileged user";
-  }
+  // Read-only means nothing to root: as root the steps run in a child with an ordinary user's
+  // rights, otherwise right here.
+  auto steps = [&] {
+    {
+      StressRun run("iphone", 1, documents);
+      winFirstLevel(run);
+    }
+    // The file and its folder become read-only: no journal can be made either.
+    ::chmod(dbPath.c_str(), 0444);
+    ::chmod(documents.c_str(), 0555);
+    {
+      StressRun run("iphone", 1, documents);
+      EXPECT_EQ(run.game().settings().loadVar("level1"), Value{1.0}) << "what was stored is still read";
+      winFirstLevel(run);  // level 1 again: its save fails
+      EXPECT_EQ(storeFaultLines(run), 1);
+      EXPECT_EQ(run.logCount("readonly"), 1);
+    }
+    ::chmod(documents.c_str(), 0755);
+    ::chmod(dbPath.c_str(), 0644);
+  };
+  if (::geteuid() == 0)
+    asUnprivilegedChild(documents, steps);
+  else
+    steps();
   const Stored s = readStore(dbPath, "level1");
   EXPECT_EQ(s.integrity, "ok");
   EXPECT_EQ(s.value, std::optional<double>(1));
