@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Plays all 25 levels in the real game's window with clicks and reports its frames as the player sees them.
 #
-# Usage: bench/window_play.sh [--device PRESET] [--build DIR] [--hold SECONDS] [--cpu-from S]
+# Usage: bench/window_play.sh [--device PRESET] [--build DIR] [--hold SECONDS] [--xserver PID]
 #   --device   the preset (ipad, iphone, iphone5, android-phone, android-tablet); default ipad
 #   --build    the build folder (default build-perf), with zumbelo, bench/zb_playthrough and
 #              bench/libzb_present_probe.so built
@@ -9,6 +9,8 @@
 #   --hold S   instead of playing: launch, stay on the menu for S seconds and report the CPU of
 #              the game and of the X server over the last S - 5 seconds (the splash and the
 #              menu's first second left out), the presents and the threads' wake-ups
+#   --xserver PID  the X server whose CPU --hold counts beside the game's (default: an
+#              `Xvfb :N` for DISPLAY=:N; one started with -displayfd must be named)
 #   --launch N instead of playing: launch N times, each closed at its first frame, and report
 #              launch to first frame presented for each and their median [min-max]
 # Needs a display ($DISPLAY: a real X server, e.g. Xvfb) and xdotool; the sound goes where SDL
@@ -23,6 +25,7 @@ cd "$(dirname "$0")/.."
 device=ipad
 build=build-perf
 hold=0
+xserver=""
 launches=0
 exe=""
 while [ $# -gt 0 ]; do
@@ -30,9 +33,10 @@ while [ $# -gt 0 ]; do
     --device) device=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
     --hold) hold=$2; shift 2 ;;
+    --xserver) xserver=$2; shift 2 ;;
     --game) exe=$2; shift 2 ;;
     --launch) launches=$2; shift 2 ;;
-    *) echo "usage: bench/window_play.sh [--device PRESET] [--build DIR] [--hold SECONDS]" >&2; exit 2 ;;
+    *) echo "usage: bench/window_play.sh [--device PRESET] [--build DIR] [--game EXE] [--hold SECONDS] [--xserver PID] [--launch N]" >&2; exit 2 ;;
   esac
 done
 [ -n "${DISPLAY:-}" ] || { echo "window_play: no display (set DISPLAY, e.g. to an Xvfb)" >&2; exit 1; }
@@ -104,7 +108,10 @@ until_ms() {
 }
 
 if [ "$hold" != 0 ]; then
-  xserver=$(pgrep -f "^Xvfb ${DISPLAY}( |$)" | head -1 || true)
+  if [ -z "$xserver" ]; then xserver=$(pgrep -f "^Xvfb ${DISPLAY}( |$)" | head -1 || true); fi
+  if [ -z "$xserver" ]; then
+    echo "window_play: the X server of $DISPLAY not found, so only the game's CPU is counted (name it: --xserver PID)" >&2
+  fi
   until_ms 5000
   sample
   a=$(ticks "$game"); xa=0; sa=$(switches "$game")

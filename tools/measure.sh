@@ -40,12 +40,13 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 spread() { sort -n | awk '{ v[NR] = $1 } END { m = (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2
   printf "%s [%s-%s] n%d", m, v[1], v[NR], NR }'; }
 load() { cut -d' ' -f1-3 /proc/loadavg; }
-# Another private X server of the given screen size, its display in $new_display.
+# Another private X server of the given screen size, its display in $new_display, its pid in $new_xserver.
 more_xvfb() {
   local f
   f=$(mktemp -p "$scratch")
   Xvfb -displayfd 3 -screen 0 "$1"x24 -nolisten tcp 3>"$f" >/dev/null 2>&1 &
-  extra_xvfb+=($!)
+  new_xserver=$!
+  extra_xvfb+=($new_xserver)
   for _ in $(seq 50); do [ -s "$f" ] && break; sleep 0.1; done
   new_display=":$(cat "$f")"
 }
@@ -98,14 +99,19 @@ SDL_AUDIODRIVER=dummy "$build/bench/zb_bench_frames" --benchmark_filter='BM_Star
 
 say "play-through of all themes on the iPad class, every 16 ms drawn: off-screen software renderer at 768 x 1024"
 SDL_AUDIODRIVER=dummy "$build/bench/zb_playthrough" --device ipad --t0-ns "$(date +%s%N)"
-say "launch to the splash's first frame presented, in a window on $DISPLAY, iPad, five launches (median)"
-for _ in 1 2 3 4 5; do
-  "$build/bench/zb_playthrough" --window --no-play --device ipad --t0-ns "$(date +%s%N)" 2>/dev/null >"$scratch/start"
-  grep -E '^(startup_to_splash|audio_open|splash_end_to_menu)' "$scratch/start" | tr '\n' ' '
-  echo
-  awk '/^startup_to_splash_frame_ms/ { print $2 }' "$scratch/start" >>"$scratch/starts"
+for renderer in compositor opengl; do
+  say "launch to the splash's first frame presented, in a window on $DISPLAY, iPad, $renderer, five launches (load $(load))"
+  : >"$scratch/starts"; : >"$scratch/menus"
+  for _ in 1 2 3 4 5; do
+    env ZUMBELO_RENDERER="$([ $renderer = opengl ] && echo opengl)" \
+      "$build/bench/zb_playthrough" --window --no-play --device ipad --t0-ns "$(date +%s%N)" 2>/dev/null >"$scratch/start"
+    grep -E '^(startup_to_splash|audio_open|splash_end_to_menu)' "$scratch/start" | tr '\n' ' '
+    echo
+    awk '/^startup_to_splash_frame_ms/ { print $2 }' "$scratch/start" >>"$scratch/starts"
+    awk '/^splash_end_to_menu_frame_ms/ { print $2 }' "$scratch/start" >>"$scratch/menus"
+  done
+  echo "launch to first frame: $(spread <"$scratch/starts") ms; splash's end to the menu's first frame: $(spread <"$scratch/menus") ms"
 done
-echo "median launch to first frame: $(median <"$scratch/starts") ms"
 for renderer in compositor opengl; do
   say "play-through of all 25 levels in a window on $DISPLAY, iPad: $renderer (longest frame, threads, memory)"
   env ZUMBELO_RENDERER="$([ $renderer = opengl ] && echo opengl)" \
@@ -113,26 +119,34 @@ for renderer in compositor opengl; do
 done
 
 # CPU of the game (user + system) and of the X server while the game's own window loop shows one
-# screen, sampled from outside over 10 s; threads counted at the start of the sample.
-hold_cpu() {
-  local label=$1 scene=$2; shift 2
+# screen, sampled from outside over 10 s, three runs; threads counted at the start of each sample.
+hold_once() {
+  local scene=$1; shift
   env "$@" "$build/bench/zb_playthrough" --device ipad --hold "$scene" --for 17000 >/dev/null 2>&1 &
   local pid=$!
   sleep 6  # the splash (3 s), then the screen settles
-  local a xa=0 threads
-  a=$(cpu_ticks "$pid"); threads=$(awk '/^Threads/ { print $2 }' "/proc/$pid/status")
+  local a xa=0 b xb=0
+  a=$(cpu_ticks "$pid"); awk '/^Threads/ { print $2 }' "/proc/$pid/status" >>"$scratch/threads"
   if [ -n "$xvfb_pid" ]; then xa=$(cpu_ticks "$xvfb_pid"); fi
   sleep 10
-  local b xb=0
   b=$(cpu_ticks "$pid")
   if [ -n "$xvfb_pid" ]; then xb=$(cpu_ticks "$xvfb_pid"); fi
   wait "$pid" || true
-  awk -v t=$(( b - a )) -v x=$(( xb - xa )) -v hz="$(getconf CLK_TCK)" -v l="$label" -v n="$threads" \
-    -v xs="${xvfb_pid:+yes}" 'BEGIN {
-      g = t / hz * 10; xv = x / hz * 10
-      if (xs == "yes") printf "%s: game %.1f %%, X server %.1f %%, together %.1f %% of one core; %d threads\n", l, g, xv, g + xv, n
-      else printf "%s: game %.1f %% of one core; %d threads\n", l, g, n
-    }'
+  local hz
+  hz=$(getconf CLK_TCK)
+  awk -v t=$(( b - a )) -v hz="$hz" 'BEGIN { printf "%.1f\n", t / hz * 10 }' >>"$scratch/game_cpu"
+  awk -v x=$(( xb - xa )) -v hz="$hz" 'BEGIN { printf "%.1f\n", x / hz * 10 }' >>"$scratch/x_cpu"
+}
+hold_cpu() {
+  local label=$1 scene=$2; shift 2
+  : >"$scratch/game_cpu"; : >"$scratch/x_cpu"; : >"$scratch/threads"
+  for _ in 1 2 3; do hold_once "$scene" "$@"; done
+  if [ -n "$xvfb_pid" ]; then
+    echo "$label: game $(spread <"$scratch/game_cpu") %, X server $(spread <"$scratch/x_cpu") % of one core;" \
+      "$(median <"$scratch/threads") threads (load $(load))"
+  else
+    echo "$label: game $(spread <"$scratch/game_cpu") % of one core; $(median <"$scratch/threads") threads (load $(load))"
+  fi
 }
 for renderer in compositor opengl; do
   say "CPU in a window on $DISPLAY, iPad, $renderer: the menu (its ad button pulses), a running level (Sea level 1, its countdown), a still screen (Sea's level select)"
@@ -172,18 +186,18 @@ done
 echo "(load after: $(load))"
 say "the real game's menu (its ad button pulses), game + X server, three runs of 10 s a preset and screen size"
 more_xvfb 1920x1080
-wide=$new_display
+wide="$new_display $new_xserver"
 more_xvfb 1600x1200
-for screen in "$wide 1920x1080" "$new_display 1600x1200"; do
+for screen in "$wide 1920x1080" "$new_display $new_xserver 1600x1200"; do
   set -- $screen
   for d in $presets; do
     : >"$scratch/cpu"; : >"$scratch/wake"
     for _ in 1 2 3; do
-      DISPLAY=$1 bench/window_play.sh --build "$build" --device "$d" --hold 15 >"$scratch/hold"
+      DISPLAY=$1 bench/window_play.sh --build "$build" --device "$d" --hold 15 --xserver "$2" >"$scratch/hold"
       awk '/^cpu_together_pct/ { print $2 }' "$scratch/hold" >>"$scratch/cpu"
       awk '/^wakeups_per_s/ { print $2 }' "$scratch/hold" >>"$scratch/wake"
     done
-    echo "$d on $2 ($(awk '/^window/ { print $2 "x" $4 }' "$scratch/hold")): $(spread <"$scratch/cpu") % of one core," \
+    echo "$d on $3 ($(awk '/^window/ { print $2 "x" $4 }' "$scratch/hold")): $(spread <"$scratch/cpu") % of one core," \
       "wake-ups $(spread <"$scratch/wake")/s, $(awk '/^presents_per_s/ { print $2 }' "$scratch/hold") presents/s (load $(load))"
   done
 done
