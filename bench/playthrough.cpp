@@ -37,6 +37,7 @@
 #include "bench/player.h"
 #include "bench/sdl_game.h"
 #include "bench/wall_clock.h"
+#include "platform/sdl/memory_policy.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_output.h"
 #include "tests/common/temp_dir.h"
@@ -101,6 +102,7 @@ int plan(const std::string& preset) {
       std::fprintf(stderr, "zb_playthrough: no video: %s\n", SDL_GetError());
       return 1;
     }
+    platform::sdl::keepLargeBlocksMapped();  // as the game's window does before it opens
     std::string error;
     auto out = platform::sdl::WindowOutput::open("Zumbelo", s.pixelWidth, s.pixelHeight, platform::sdl::GpuChoice::Never, error);
     if (!out) {
@@ -185,6 +187,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::sdl::WindowOutput> out;
   if (window) {
     const platform::ScreenInfo s = *zumbelo::devicePreset(preset);
+    platform::sdl::keepLargeBlocksMapped();  // as the game's window does before it opens
     std::string error;
     out = platform::sdl::WindowOutput::open("Zumbelo", s.pixelWidth, s.pixelHeight,
                                            platform::sdl::gpuChoiceFromEnvironment(), error);

@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "platform/sdl/backend.h"
+#include "platform/sdl/memory_policy.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/window_output.h"
@@ -245,6 +246,7 @@ std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<
   RuntimeOptions opts = given;
   if (opts.resourceDir.empty()) opts.resourceDir = defaultResourceDir();
   if (opts.documentsDir.empty()) opts.documentsDir = defaultDocumentsDir();
+  keepLargeBlocksMapped();
   std::string error;
   auto output = WindowOutput::open(wo.title, opts.screen.pixelWidth, opts.screen.pixelHeight, gpuChoiceFromEnvironment(), error);
   if (!output) {
