@@ -21,7 +21,7 @@
 // end to the menu's first frame, the play-through's wall time and frames, the longest frame (the
 // game's work for one step plus its drawing and presenting), threads, peak resident memory.
 // The sound device is the one SDL picks unless SDL_AUDIODRIVER says otherwise; the window's
-// renderer is the game's choice (ZUMBELO_RENDERER, see platform/sdl/window_output.h).
+// renderer is the game's choice (ZUMBELO_RENDERER, see zumbelo/window_setup.h).
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -41,6 +41,7 @@
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_output.h"
 #include "tests/common/temp_dir.h"
+#include "zumbelo/window_setup.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ int hold(const std::string& preset, const std::string& scene, std::int64_t forMs
   zbtest::TempDir docs("zb-bench-docs");
   platform::RuntimeOptions opts = zumbelo::bench::runtimeOptions(preset, docs.str());
   std::unique_ptr<zumbelo::App> app;
-  platform::sdl::WindowOptions window;
+  platform::sdl::WindowOptions window = zumbelo::windowOptions();
   window.runForMs = forMs;
   window.shutdown = [&] { app.reset(); };
   return platform::sdl::runWindowed(
@@ -190,7 +191,7 @@ int main(int argc, char** argv) {
     platform::sdl::keepLargeBlocksMapped();  // as the game's window does before it opens
     std::string error;
     out = platform::sdl::WindowOutput::open("Zumbelo", s.pixelWidth, s.pixelHeight,
-                                           platform::sdl::gpuChoiceFromEnvironment(), error);
+                                           zumbelo::rendererChoice(), error);
     if (!out) {
       std::fprintf(stderr, "zb_playthrough: %s\n", error.c_str());
       return 1;

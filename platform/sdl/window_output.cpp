@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
 
 #include "platform/sdl/window.h"
 
@@ -15,14 +14,6 @@ bool softwareRasteriser(const std::string& glRenderer) {
   for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "lavapipe", "swiftshader"})
     if (s.find(name) != std::string::npos) return true;
   return s.empty();
-}
-
-GpuChoice gpuChoiceFromEnvironment() {
-  const char* v = std::getenv("ZUMBELO_RENDERER");
-  const std::string choice = v ? v : "";
-  if (choice == "gpu") return GpuChoice::IfReal;
-  if (choice == "opengl") return GpuChoice::Always;
-  return GpuChoice::Never;
 }
 
 namespace {
