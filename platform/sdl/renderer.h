@@ -55,6 +55,7 @@ class Renderer : private AlertPanel::Canvas {
   // A sprite was playing in the last frame: the window keeps drawing.
   bool animating() const { return animating_; }
   bool software() const { return textures_.software(); }
+  // The textures it draws from, and what they hold.
   const TextureCache& textures() const { return textures_; }
   std::size_t cachedTextures() const { return textures_.cachedTextures(); }
   std::size_t cachedTexts() const { return textures_.cachedTexts(); }
