@@ -31,7 +31,7 @@ void contentToOutput(const Display& d, const ScreenFit& f, double cx, double cy,
 // operation is a one-to-one copy or a fill, so a rectangle redrawn alone gets exactly the pixels a
 // whole redraw gives it. The textures the operations draw from are the cache's; the alert on top
 // is the panel's.
-class Renderer : private AlertPanel::Canvas {
+class Renderer final : private AlertPanel::Canvas {
  public:
   // Draws with `r` (a window's renderer, or a software renderer on a surface); neither is owned.
   // `pictures`: where the pictures come from, decoded ahead (the backend's); null: a store of
