@@ -39,9 +39,8 @@ struct WindowOptions {
 
 // Opens the window, builds the runtime on the SDL backend, calls `boot` (which sets up the game)
 // and runs the loop until the window is closed, Ctrl+C or SIGTERM; the application-exit event
-// is delivered before returning. Empty resource or documents folders are filled in by the
-// window options' (left empty without them).
-// Returns the process exit code.
+// is delivered before returning. Empty resource or documents folders are asked of `window`
+// (and stay empty where it gives no function). Returns the process exit code.
 int runWindowed(const RuntimeOptions& opts, const std::function<void(Runtime&)>& boot,
                 const WindowOptions& window = {});
 
