@@ -21,7 +21,7 @@
 // end to the menu's first frame, the play-through's wall time and frames, the longest frame (the
 // game's work for one step plus its drawing and presenting), threads, peak resident memory.
 // The sound device is the one SDL picks unless SDL_AUDIODRIVER says otherwise; the window's
-// renderer is the game's choice (ZUMBELO_RENDERER, see platform/sdl/window_output.h).
+// renderer is the game's choice (ZUMBELO_RENDERER, see zumbelo/window_setup.h).
 #include <SDL.h>
 #include <sys/resource.h>
 
@@ -37,9 +37,11 @@
 #include "bench/player.h"
 #include "bench/sdl_game.h"
 #include "bench/wall_clock.h"
+#include "platform/sdl/memory_policy.h"
 #include "platform/sdl/window.h"
 #include "platform/sdl/window_output.h"
 #include "tests/common/temp_dir.h"
+#include "zumbelo/window_setup.h"
 
 namespace {
 
@@ -70,7 +72,7 @@ int hold(const std::string& preset, const std::string& scene, std::int64_t forMs
   zbtest::TempDir docs("zb-bench-docs");
   platform::RuntimeOptions opts = zumbelo::bench::runtimeOptions(preset, docs.str());
   std::unique_ptr<zumbelo::App> app;
-  platform::sdl::WindowOptions window;
+  platform::sdl::WindowOptions window = zumbelo::windowOptions();
   window.runForMs = forMs;
   window.shutdown = [&] { app.reset(); };
   return platform::sdl::runWindowed(
@@ -101,6 +103,7 @@ int plan(const std::string& preset) {
       std::fprintf(stderr, "zb_playthrough: no video: %s\n", SDL_GetError());
       return 1;
     }
+    platform::sdl::keepLargeBlocksMapped();  // as the game's window does before it opens
     std::string error;
     auto out = platform::sdl::WindowOutput::open("Zumbelo", s.pixelWidth, s.pixelHeight, platform::sdl::GpuChoice::Never, error);
     if (!out) {
@@ -185,9 +188,10 @@ int main(int argc, char** argv) {
   std::unique_ptr<platform::sdl::WindowOutput> out;
   if (window) {
     const platform::ScreenInfo s = *zumbelo::devicePreset(preset);
+    platform::sdl::keepLargeBlocksMapped();  // as the game's window does before it opens
     std::string error;
     out = platform::sdl::WindowOutput::open("Zumbelo", s.pixelWidth, s.pixelHeight,
-                                           platform::sdl::gpuChoiceFromEnvironment(), error);
+                                           zumbelo::rendererChoice(), error);
     if (!out) {
       std::fprintf(stderr, "zb_playthrough: %s\n", error.c_str());
       return 1;

@@ -29,6 +29,7 @@
 #include "platform/sdl/window.h"
 #include "zumbelo/app.h"
 #include "zumbelo/cli.h"
+#include "zumbelo/window_setup.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ int main(int argc, char** argv) {
   }
   RuntimeOptions opts;
   opts.screen = *screen;
-  opts.resourceDir = resources.empty() ? sdl::defaultResourceDir() : resources;
+  opts.resourceDir = resources.empty() ? zumbelo::defaultResourceDir() : resources;
   opts.documentsDir = dataDir.empty() ? (std::filesystem::temp_directory_path() / "zb-snapshot").string() : dataDir;
   std::filesystem::create_directories(opts.documentsDir);
   opts.seed = seed;

@@ -8,14 +8,14 @@
 
 #include "platform/headless/harness.h"
 #include "platform/headless/script.h"
-#include "platform/sdl/window.h"
 #include "zumbelo/app.h"
 #include "zumbelo/cli.h"
+#include "zumbelo/window_setup.h"
 
 namespace {
 
 std::string resourceDirOf(const zumbelo::CommandLine& cl) {
-  return cl.resourceDir.empty() ? platform::sdl::defaultResourceDir() : cl.resourceDir;
+  return cl.resourceDir.empty() ? zumbelo::defaultResourceDir() : cl.resourceDir;
 }
 
 platform::RuntimeOptions runtimeOptions(const zumbelo::CommandLine& cl) {
@@ -60,7 +60,7 @@ int runHeadless(const zumbelo::CommandLine& cl) {
 
 int runWindow(const zumbelo::CommandLine& cl) {
   std::unique_ptr<zumbelo::App> app;
-  platform::sdl::WindowOptions window;
+  platform::sdl::WindowOptions window = zumbelo::windowOptions();
   window.runForMs = cl.runForMs;
   window.screenshot = cl.screenshot;
   window.shutdown = [&] { app.reset(); };

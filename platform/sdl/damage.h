@@ -45,6 +45,15 @@ class Damage {
 // Where `now` differs from `before`: the operations outside the longest common start and end
 // of the two lists, old and new, mark their bounds. Every pixel outside those bounds is covered
 // by the same operations in the same order in both frames, so it keeps its colour.
+//
+// That holds only while the compositor keeps three promises:
+// - A texture's serial names pixels that never change: a texture whose pixels change (a new
+//   picture, a copy made again) gets a new serial, so two equal operations copy equal pixels.
+// - An operation's bounds hold every pixel it touches (an edge that rounds outward included):
+//   a pixel outside the bounds of every operation that differs keeps its colour.
+// - A clipped replay gives the same pixels as a whole one: drawing the list clipped to a
+//   rectangle colours each pixel inside it exactly as drawing the whole list does (one-to-one
+//   copies, fills, gradients by whole rows, lines by whole pixels).
 Damage changedArea(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now);
 
 }  // namespace platform::sdl

@@ -236,12 +236,23 @@ void SheetDecoder::finish(int index, SurfacePtr pixels) {
 void SheetDecoder::release() {
   std::lock_guard<std::mutex> lock(m_);
   if (held_ > 0) --held_;
+  paused_ = false;  // until the worker has looked again
   cv_.notify_all();
+}
+
+void SheetDecoder::waitUntilIdle() {
+  std::unique_lock<std::mutex> lock(m_);
+  cv_.wait(lock, [&] { return ended_ || paused_; });
 }
 
 bool SheetDecoder::mayRead() {
   std::unique_lock<std::mutex> lock(m_);
-  cv_.wait(lock, [&] { return stop_ || ahead_ <= 0 || held_ < ahead_ || waited_ >= 0; });
+  while (!(stop_ || ahead_ <= 0 || held_ < ahead_ || waited_ >= 0)) {
+    paused_ = true;
+    cv_.notify_all();
+    cv_.wait(lock);
+  }
+  paused_ = false;
   return !stop_;
 }
 
@@ -256,6 +267,7 @@ std::vector<SheetDecoder::Piece> SheetDecoder::takeFinished() {
 void SheetDecoder::waitFor(int index) {
   std::unique_lock<std::mutex> lock(m_);
   waited_ = index;
+  paused_ = false;  // until the worker has looked again
   cv_.notify_all();
   cv_.wait(lock, [&] {
     if (ended_ || handed_[static_cast<std::size_t>(index)]) return true;

@@ -67,6 +67,10 @@ class SheetDecoder {
   void waitFor(int index);
   // A piece handed over is no longer held: the decoder may read further.
   void release();
+  // Waits until the decoder reads no further of its own accord: it holds `ahead` pieces not yet
+  // released and none is waited for, or the decoding has ended (a measurement's or a test's
+  // fixed point; the renderer never waits for it).
+  void waitUntilIdle();
   // Decoding has ended (every piece handed over, or the file failed).
   bool ended();
   std::string error();
@@ -86,6 +90,7 @@ class SheetDecoder {
   std::vector<bool> handed_;
   bool ended_ = false;
   bool stop_ = false;
+  bool paused_ = false;  // the worker waits for a release (or a wait, or the end)
   int ahead_ = 0, held_ = 0, waited_ = -1;
   std::string error_, warning_;
   std::thread worker_;

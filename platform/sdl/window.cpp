@@ -8,22 +8,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <map>
 #include <memory>
 
 #include "platform/sdl/backend.h"
+#include "platform/sdl/memory_policy.h"
 #include "platform/sdl/renderer.h"
 #include "platform/sdl/sdl_log.h"
 #include "platform/sdl/window_output.h"
 
 namespace platform::sdl {
 
-namespace fs = std::filesystem;
-
-std::string defaultDocumentsDir() {
+std::string userDataFolder(const std::string& org, const std::string& app) {
   std::string dir;
-  if (char* pref = SDL_GetPrefPath("zumbelo", "Zumbelo")) {
+  if (char* pref = SDL_GetPrefPath(org.c_str(), app.c_str())) {
     dir = pref;
     SDL_free(pref);
   }
@@ -31,20 +29,13 @@ std::string defaultDocumentsDir() {
   return dir.empty() ? std::string(".") : dir;
 }
 
-std::string defaultResourceDir() {
+std::string executableFolder() {
   std::string base = ".";
   if (char* b = SDL_GetBasePath()) {
     base = b;
     SDL_free(b);
   }
-  fs::path exe(base);
-  // The build tree keeps the assets beside (or one above) the executable; an install under share/.
-  const fs::path candidates[] = {exe / "resources", exe / ".." / "resources", exe / ".." / "share" / "zumbelo" / "resources"};
-  for (const fs::path& c : candidates) {
-    std::error_code ec;
-    if (fs::is_directory(c, ec)) return fs::weakly_canonical(c, ec).string();
-  }
-  return (exe / "resources").lexically_normal().string();
+  return base;
 }
 
 void windowSizeFor(int deviceW, int deviceH, int maxW, int maxH, int& w, int& h) {
@@ -218,8 +209,6 @@ bool invisibleDriver(const char* name) {
   return false;
 }
 
-constexpr const char* kHeadlessHint = "without a display it runs headless: zumbelo --headless --script FILE";
-
 // SDL, the window and the runtime; the game booted and its first frame (the splash) shown before
 // the sound device opens, which can take longer than everything else together.
 std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<void(Runtime&)>& boot,
@@ -231,24 +220,26 @@ std::unique_ptr<Session> setUp(const RuntimeOptions& given, const std::function<
   const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the hint, else $SDL_VIDEODRIVER
   const bool driverAsked = asked && *asked;
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-    std::fprintf(stderr, "zumbelo: cannot start SDL video: %s%s%s\n", SDL_GetError(), driverAsked ? "" : "; ",
-                 driverAsked ? "" : kHeadlessHint);
+    const char* hint = driverAsked || wo.noDisplayHint.empty() ? "" : wo.noDisplayHint.c_str();
+    std::fprintf(stderr, "%scannot start SDL video: %s%s%s\n", wo.messagePrefix.c_str(), SDL_GetError(),
+                 *hint ? "; " : "", hint);
     return nullptr;
   }
   if (!driverAsked && invisibleDriver(SDL_GetCurrentVideoDriver())) {
-    std::fprintf(stderr,
-                 "zumbelo: no display found (SDL found only its invisible \"%s\" video driver); %s\n",
-                 SDL_GetCurrentVideoDriver(), kHeadlessHint);
+    std::fprintf(stderr, "%sno display found (SDL found only its invisible \"%s\" video driver)%s%s\n",
+                 wo.messagePrefix.c_str(), SDL_GetCurrentVideoDriver(), wo.noDisplayHint.empty() ? "" : "; ",
+                 wo.noDisplayHint.c_str());
     SDL_Quit();
     return nullptr;
   }
   RuntimeOptions opts = given;
-  if (opts.resourceDir.empty()) opts.resourceDir = defaultResourceDir();
-  if (opts.documentsDir.empty()) opts.documentsDir = defaultDocumentsDir();
+  if (opts.resourceDir.empty() && wo.resourceDir) opts.resourceDir = wo.resourceDir();
+  if (opts.documentsDir.empty() && wo.documentsDir) opts.documentsDir = wo.documentsDir();
+  keepLargeBlocksMapped();
   std::string error;
-  auto output = WindowOutput::open(wo.title, opts.screen.pixelWidth, opts.screen.pixelHeight, gpuChoiceFromEnvironment(), error);
+  auto output = WindowOutput::open(wo.title, opts.screen.pixelWidth, opts.screen.pixelHeight, wo.gpu, error);
   if (!output) {
-    std::fprintf(stderr, "zumbelo: %s\n", error.c_str());
+    std::fprintf(stderr, "%s%s\n", wo.messagePrefix.c_str(), error.c_str());
     SDL_Quit();
     return nullptr;
   }

@@ -5,20 +5,30 @@
 #include <string>
 
 #include "platform/runtime.h"
+#include "platform/sdl/window_output.h"
 
 namespace platform::sdl {
 
-// Where "settings.db" lives when no folder is given: the user's data folder for the game, made
-// under $XDG_DATA_HOME (else ~/.local/share) when it is not there yet.
-std::string defaultDocumentsDir();
-// The built asset folder beside the executable, or the installed one under <prefix>/share.
-std::string defaultResourceDir();
+// The user's data folder for an application (SDL's preference path: `org`/`app` under
+// $XDG_DATA_HOME, else ~/.local/share), made when it is not there yet; no trailing slash, "."
+// when there is none.
+std::string userDataFolder(const std::string& org, const std::string& app);
+// The folder of the running executable ("." when SDL cannot tell).
+std::string executableFolder();
 
 // Window size in pixels for a device screen: its aspect, scaled down (never up) to fit `maxW` x `maxH`.
 void windowSizeFor(int deviceW, int deviceH, int maxW, int maxH, int& w, int& h);
 
+// What the program tells the window about itself: the backend knows no game of its own.
 struct WindowOptions {
-  std::string title = "Zumbelo";
+  std::string title;
+  // Starts each line the window writes on standard error when it cannot open ("name: ").
+  std::string messagePrefix;
+  // Follows the message that no display was found: how to run without one.
+  std::string noDisplayHint;
+  GpuChoice gpu = GpuChoice::Never;
+  // Fill in the runtime's folders when its options leave them empty (once SDL's video is up).
+  std::function<std::string()> documentsDir, resourceDir;
   // Stop after this many milliseconds of game time (tests, screenshots); <= 0: run until closed.
   std::int64_t runForMs = 0;
   // Save the last frame drawn as a PNG file before exit (empty: none).
@@ -29,8 +39,8 @@ struct WindowOptions {
 
 // Opens the window, builds the runtime on the SDL backend, calls `boot` (which sets up the game)
 // and runs the loop until the window is closed, Ctrl+C or SIGTERM; the application-exit event
-// is delivered before returning. Empty resource or documents folders are filled in by default.
-// Returns the process exit code.
+// is delivered before returning. Empty resource or documents folders are asked of `window`
+// (and stay empty where it gives no function). Returns the process exit code.
 int runWindowed(const RuntimeOptions& opts, const std::function<void(Runtime&)>& boot,
                 const WindowOptions& window = {});
 

@@ -3,10 +3,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cstdlib>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 
 #include "platform/sdl/window.h"
 
@@ -18,14 +14,6 @@ bool softwareRasteriser(const std::string& glRenderer) {
   for (const char* name : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "lavapipe", "swiftshader"})
     if (s.find(name) != std::string::npos) return true;
   return s.empty();
-}
-
-GpuChoice gpuChoiceFromEnvironment() {
-  const char* v = std::getenv("ZUMBELO_RENDERER");
-  const std::string choice = v ? v : "";
-  if (choice == "gpu") return GpuChoice::IfReal;
-  if (choice == "opengl") return GpuChoice::Always;
-  return GpuChoice::Never;
 }
 
 namespace {
@@ -45,13 +33,6 @@ std::unique_ptr<WindowOutput> WindowOutput::open(const std::string& title, int d
                                                  std::string& error) {
   const bool wantGpu = gpu != GpuChoice::Never;
   std::unique_ptr<WindowOutput> out(new WindowOutput());
-#ifdef __GLIBC__
-  // Pictures of megabytes come and go with every screen. By default the C library raises its
-  // threshold for mapping large blocks to the largest block freed, after which such pictures come
-  // from the heap and leave it fragmented; a fixed threshold keeps each one mapped, and freed
-  // memory returns to the system at once.
-  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
-#endif
   SDL_Rect usable{0, 0, 1280, 800};
   if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) usable = {0, 0, 1280, 800};
   int w = 0, h = 0;

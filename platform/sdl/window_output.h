@@ -19,8 +19,6 @@ bool softwareRasteriser(const std::string& glRenderer);
 // Whether to draw with the accelerated renderer: never (the default), where its own report names a
 // real GPU, or always (to compare it with the compositor).
 enum class GpuChoice { Never, IfReal, Always };
-// The player's choice: ZUMBELO_RENDERER=gpu (where it is real) or =opengl (always); else never.
-GpuChoice gpuChoiceFromEnvironment();
 
 class WindowOutput {
  public:

@@ -222,18 +222,20 @@ TEST(SdlSystem, LocalTimeIsTheOperatingSystemsAndAlertsAskForARepaint) {
   EXPECT_FALSE(sys.takeAlertShown());
 }
 
-TEST(SdlFolders, DocumentsFolderIsTheUsersDataFolderAndResourcesSitBesideTheExecutable) {
+TEST(SdlFolders, UserDataFolderIsMadeUnderXdgDataHomeAndTheExecutableFolderIsKnown) {
   // The user's data folder is made on first use: here under a scratch folder, never the real home.
   zbtest::TempDir d("zb-sdl-data");
   const char* oldXdg = std::getenv("XDG_DATA_HOME");
   const std::string savedXdg = oldXdg ? oldXdg : "";
   setenv("XDG_DATA_HOME", d.str().c_str(), 1);
-  const std::string docs = platform::sdl::defaultDocumentsDir();
+  const std::string docs = platform::sdl::userDataFolder("zb-org", "ZbApp");
   if (oldXdg) setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
   else unsetenv("XDG_DATA_HOME");
   EXPECT_EQ(docs.rfind(d.str(), 0), 0u) << docs;
+  EXPECT_NE(docs.find("ZbApp"), std::string::npos) << docs;
+  EXPECT_NE(docs.back(), '/') << docs;
   EXPECT_TRUE(std::filesystem::is_directory(docs));
-  EXPECT_FALSE(platform::sdl::defaultResourceDir().empty());
+  EXPECT_TRUE(std::filesystem::is_directory(platform::sdl::executableFolder()));
 }
 
 // ---- The window loop, on SDL's dummy video driver ----
@@ -286,6 +288,31 @@ TEST_F(WindowLoop, ClosingTheWindowDeliversTheApplicationExitOnce) {
   });
   EXPECT_EQ(code, 0);
   EXPECT_EQ(exits, 1);
+}
+
+TEST_F(WindowLoop, TheProgramNamesTheWindowAndFillsInTheFoldersItLeftOpen) {
+  RuntimeOptions open = opts;
+  open.documentsDir.clear();
+  open.resourceDir.clear();
+  platform::sdl::WindowOptions wo;
+  wo.title = "zb window";
+  wo.documentsDir = [&] { return docs.str(); };
+  wo.resourceDir = [&] { return res.str(); };
+  std::string title, documents, resources;
+  int code = platform::sdl::runWindowed(
+      open,
+      [&](Runtime& rt) {
+        configure(rt);
+        title = SDL_GetWindowTitle(theWindow());
+        documents = rt.system.pathForFile("settings.db", true);
+        resources = rt.system.pathForFile("a.png", false);
+        pushQuit();
+      },
+      wo);
+  EXPECT_EQ(code, 0);
+  EXPECT_EQ(title, "zb window");
+  EXPECT_EQ(documents.rfind(docs.str(), 0), 0u) << documents;
+  EXPECT_EQ(resources.rfind(res.str(), 0), 0u) << resources;
 }
 
 TEST_F(WindowLoop, SigtermEndsTheLoopThroughTheApplicationExit) {

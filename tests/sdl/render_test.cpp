@@ -470,9 +470,9 @@ TEST_F(Render, APulseFindsTheSizesItGoesBackThroughMadeAndLetsGoOfThemAfterwards
   // Still at one size for long enough: the others go.
   img->xScale = img->yScale = 1.0;
   s.draw();
-  const std::size_t held = s.renderer.texturePixels();
-  for (std::uint64_t i = 0; i <= platform::sdl::Renderer::kCopyKeepFrames; ++i) s.draw();
-  EXPECT_LT(s.renderer.texturePixels(), held);
+  const std::size_t held = s.renderer.textures().texturePixels();
+  for (std::uint64_t i = 0; i <= platform::sdl::TextureCache::kCopyKeepFrames; ++i) s.draw();
+  EXPECT_LT(s.renderer.textures().texturePixels(), held);
   img->xScale = img->yScale = 1.1;
   s.draw();
   EXPECT_EQ(s.renderer.copiesMade(), made + 1);
@@ -625,7 +625,7 @@ TEST(RenderAhead, AnImageAFadeStillHidesIsMadeAheadAtItsDrawnSizeWithThePixelsIt
         ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << x << "," << y << ": " << a.r << " " << a.g << " " << a.b << " vs " << b.r << " " << b.g << " " << b.b;
       }
     if (c.onlyCopyKept) {
-      EXPECT_LT(faded.renderer.texturePixels(), static_cast<std::size_t>(c.fileW) * c.fileH)
+      EXPECT_LT(faded.renderer.textures().texturePixels(), static_cast<std::size_t>(c.fileW) * c.fileH)
           << "the picture itself is not kept beside its copy";
     }
     // At another size the picture is needed again: decoded anew, drawn as the plain one is.
