@@ -88,7 +88,7 @@ echo "resource folder: $(du -sb "$build/resources" | cut -f1) bytes ($(du -sh "$
 say "frame of the busiest level (Space level 5, 24 cards) on the software renderer, per content size"
 SDL_AUDIODRIVER=dummy "$build/bench/zb_bench_frames" --benchmark_filter='BM_BusiestLevelFrame' 2>/dev/null | grep '^BM_'
 say "the window backend's synthetic 24-card board (iPad: files at 1x, and @2x files scaled down)"
-SDL_AUDIODRIVER=dummy "$build/platform/sdl/zb_bench_render" 2>/dev/null | grep '^BM_'
+SDL_AUDIODRIVER=dummy "$build/bench/zb_bench_render" 2>/dev/null | grep '^BM_'
 
 say "headless: boot and win all 25 levels on the virtual clock (wall time, player's own work taken out)"
 SDL_AUDIODRIVER=dummy "$build/bench/zb_bench_play" 2>/dev/null | grep '^BM_'
