@@ -121,10 +121,12 @@ class TextureCache {
   long long picturePixels() const { return budget_.held(); }
   std::uint64_t copiesMade() const { return copiesMade_; }
 
-  // Drawn-size copies kept of a picture besides those this frame drew: the few sizes an
-  // animation passes through again (the menu's pulse), a few seconds of frames, small ones.
-  static constexpr std::size_t kKeptCopies = 32;
-  static constexpr std::size_t kKeptCopyPixels = std::size_t{1} << 20;
+  // Drawn-size copies kept of a picture besides those this frame drew: the sizes an animation
+  // passes through again (the menu's pulse), a few seconds of frames, small ones. The pulse goes
+  // through up to 54 sizes (1.2 M pixels) on the iPhone presets in a large window; with fewer
+  // kept than it passes through, each size is let go just before it comes round again.
+  static constexpr std::size_t kKeptCopies = 96;
+  static constexpr std::size_t kKeptCopyPixels = std::size_t{2} << 20;
   static constexpr std::uint64_t kCopyKeepFrames = 180;
 
  private:

@@ -479,6 +479,27 @@ TEST_F(Render, APulseFindsTheSizesItGoesBackThroughMadeAndLetsGoOfThemAfterwards
   EXPECT_PIXEL(s.at(100, 100), pulsed.r, pulsed.g, pulsed.b);
 }
 
+TEST_F(Render, APulseThroughAsManySizesAsTheMenusMakesEachOnce) {
+  // The menu's pulse on an iPhone preset in a large window passes through 54 sizes, each drawn
+  // one frame at a time: keeping fewer than that lets each go just before it comes round again.
+  zbtest::writePng(res.file("dino.png"), 20, 20, [](int x, int y) { return SDL_Color{Uint8(x * 12), Uint8(y * 12), 40, 255}; });
+  auto img = s.rt.display.newImage("dino.png", 30, 30);
+  img->x = 100;
+  img->y = 100;
+  constexpr int kSizes = 54;
+  auto cycle = [&] {
+    for (int i = 0; i < kSizes; ++i) {
+      img->xScale = img->yScale = 1.0 + i * 0.05;
+      s.draw();
+    }
+  };
+  cycle();
+  const std::uint64_t made = s.renderer.copiesMade();
+  EXPECT_GT(made, 40u);  // more sizes than the 32 once kept
+  for (int i = 0; i < 3; ++i) cycle();
+  EXPECT_EQ(s.renderer.copiesMade(), made);
+}
+
 TEST_F(Render, ASpriteTheGameSaidWasComingIsDrawnFromTheDecodingStartedThen) {
   writeRedBlueSheet(res.file("win.png"));
   ImageSheetLayout layout;
