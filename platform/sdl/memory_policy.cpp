@@ -1,6 +1,9 @@
 // The C library's heap tuning for the window's pictures, in one place (glibc only; elsewhere nothing).
 #include "platform/sdl/memory_policy.h"
 
+// Any of the C library's headers first: it is what defines __GLIBC__, tested below (without one,
+// the tuning would silently compile to nothing).
+#include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
