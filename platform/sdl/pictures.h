@@ -39,9 +39,12 @@ SDL_Rect fileRect(const ImageSheet& sheet, int frame);
 std::string sheetKey(const std::string& fullPath, const ImageSheet& sheet);
 // The distinct rectangles a sheet's frames use, and for each frame (in order) its piece.
 std::vector<SDL_Rect> sheetPieces(const ImageSheet& sheet, std::vector<int>& pieceOfFrame);
-// Pieces a sheet's decoder holds ahead of the frame shown: a few for a sprite that plays once
-// (it lets go of each frame it has passed), all of them (0) for one that loops.
-inline int sheetAhead(bool playsOnce) { return playsOnce ? 6 : 0; }
+// Pieces a sheet's decoder holds ahead of the frame shown: for a sprite that plays once (it lets
+// go of each frame it has passed) enough that the next band of the sheet's frames is read while
+// the one above is shown (rows come in order and a band's pieces end on its last rows: with six,
+// the iPad's theme-complete animation waited some 15 ms for a band near its start); all of them
+// (0) for one that loops.
+inline int sheetAhead(bool playsOnce) { return playsOnce ? 9 : 0; }
 
 // Decodes the given rectangles of an image sheet on a worker thread, row by row, never holding
 // the whole sheet: each rectangle's pixels are handed over as soon as its last row is read, so
