@@ -5,7 +5,7 @@
 # Installs what is missing first (tools/deps.sh --measure: the build's packages, Xvfb, PulseAudio,
 # xdotool and sqlite3). The window figures run on $DISPLAY, else on a private Xvfb; where none can be
 # had it stops. They use the sound device as the player gets it: SDL's own choice; where no sound
-# server runs, a private PulseAudio with a null sink is started for the run. Takes about 25 minutes:
+# server runs, a private PulseAudio with a null sink is started for the run. Takes about 30 minutes:
 # most of it is the real game played through in its window on every device preset
 # (bench/window_play.sh), and its menu held on every preset at two screen sizes.
 set -euo pipefail
