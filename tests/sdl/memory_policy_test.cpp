@@ -10,19 +10,13 @@
 #include <malloc.h>
 #endif
 
-// The sanitizers bring their own allocator, which the C library's tuning does not reach.
-#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
-#define ZB_OWN_ALLOCATOR 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
-#define ZB_OWN_ALLOCATOR 1
-#endif
-#endif
+#include "tests/common/sanitizers.h"
 
 namespace {
 
 TEST(MemoryPolicy, APictureSizedBlockStaysMappedAfterOneLikeItWasFreed) {
-#if !defined(__GLIBC__) || defined(ZB_OWN_ALLOCATOR)
+#if !defined(__GLIBC__) || defined(ZB_ADDRESS_SANITIZER) || defined(ZB_THREAD_SANITIZER)
+  // The sanitizers bring their own allocator, which the C library's tuning does not reach.
   GTEST_SKIP() << "only the GNU C library's own allocator is tuned";
 #else
   platform::sdl::keepLargeBlocksMapped();

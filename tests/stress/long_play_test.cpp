@@ -7,13 +7,7 @@
 #include <cstdio>
 #include <fstream>
 
-#if defined(__SANITIZE_ADDRESS__)
-#define ZB_ADDRESS_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(address_sanitizer)
-#define ZB_ADDRESS_SANITIZER 1
-#endif
-#endif
+#include "tests/common/sanitizers.h"
 #ifdef ZB_ADDRESS_SANITIZER
 // The sanitizer runtime's own count of live heap bytes (GCC ships no header declaring it).
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
