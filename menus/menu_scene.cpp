@@ -31,6 +31,16 @@ void pulseStep(platform::Transitions& transitions, const DisplayRef& button, boo
   transitions.to(button, p, [&transitions, grow](const DisplayRef& obj) { pulseStep(transitions, obj, !grow); });
 }
 
+// Where the menu places its background and its theme buttons, in content units.
+struct Place {
+  double x, y;
+};
+Place backgroundPlace(const Game& game) { return {game.W_, game.H_}; }
+Place themeButtonPlace(Game& game, std::size_t i) {
+  const auto& layout = menu_layout::forLayout(game.layout());
+  return {layout.themeButtons[i].fx * game.contentWidth(), layout.themeButtons[i].fy * game.contentHeight()};
+}
+
 std::string joinEvent(const std::map<std::string, std::string>& event) {
   std::string line;
   for (const auto& [k, v] : event) line += " " + k + "=" + v;
@@ -108,8 +118,8 @@ class MenuScene : public platform::Scene {
 
     const ImageAtSize& bg = menuBackgroundFor(game_.deviceClass());
     background_ = rt.display.newImage(bg.path, bg.width, bg.height, view);
-    background_->x = game_.W_;
-    background_->y = game_.H_;
+    background_->x = backgroundPlace(game_).x;
+    background_->y = backgroundPlace(game_).y;
 
     soundText_ = rt.display.newText("Sound:", 0, 0, "Futura", layout.labelSize, view);
     soundText_->x = layout.soundLabel.fx * w;
@@ -121,8 +131,8 @@ class MenuScene : public platform::Scene {
       b.overFile = themeButtonImage(kThemeIds[i], game_.layout(), true).path;
       b.onRelease = changeSceneR(kThemes[i].scene);
       themeBtns_[i] = rt.widgets.newButton(b, view);
-      themeBtns_[i]->x = layout.themeButtons[i].fx * w;
-      themeBtns_[i]->y = layout.themeButtons[i].fy * h;
+      themeBtns_[i]->x = themeButtonPlace(game_, i).x;
+      themeBtns_[i]->y = themeButtonPlace(game_, i).y;
       // The button's own record of where it leads; its handler already knows.
       themeBtns_[i]->fields["scene"] = kThemes[i].scene;
     }
@@ -172,6 +182,20 @@ class MenuScene : public platform::Scene {
 };
 
 }  // namespace
+
+void prepareMenuPictures(Game& game) {
+  // As the scene makes them: the background at its drawn size, the theme buttons' default look
+  // at its own, each where it shows; the ad button, which pulses from its first frame, at its
+  // given size.
+  platform::Display& display = game.rt.display;
+  const ImageAtSize& bg = menuBackgroundFor(game.deviceClass());
+  display.prepareImage(bg.path, bg.width, bg.height, backgroundPlace(game).x, backgroundPlace(game).y);
+  for (std::size_t i = 0; i < kThemeCount; ++i) {
+    const Place at = themeButtonPlace(game, i);
+    display.prepareImage(themeButtonImage(kThemeIds[i], game.layout()).path, 0, 0, at.x, at.y);
+  }
+  display.prepareImage(kAdButton.path, kAdButton.width, kAdButton.height);
+}
 
 void registerMenuScene(Game& game) {
   game.rt.scenes.registerScene(scene_names::kMenu, [&game](platform::Runtime&) { return std::make_unique<MenuScene>(game); });

@@ -12,6 +12,10 @@ namespace zumbelo {
 // Registers "menu" and "Theme1" to "Theme5" with the scene manager.
 void registerMenuScenes(Game& game);
 
+// The pictures the menu shows as it first appears, decoded ahead where the window can: the
+// splash gives way to the menu with no fade to hide a first frame spent decoding them.
+void prepareMenuPictures(Game& game);
+
 // What differs between the five level-select screens.
 struct ThemeSelectData {
   std::string scene;   // "Theme1"

@@ -436,6 +436,11 @@ std::shared_ptr<Image> Display::newImage(const std::string& path, double width, 
   const bool ok = pictureSize(img->resolved_, path, w, h);
   if (!ok) img->missing_ = true;
   else rt_.backend().imageMade(rt_.system.pathForFile(img->resolved_, false));
+  if (!coming_.empty()) {
+    // Made now: what was made ahead for it is this image's from here on.
+    const std::int64_t now = rt_.clock.now();
+    std::erase_if(coming_, [&](const ComingImage& c) { return c.until <= now || c.image->resolved_ == img->resolved_; });
+  }
   if (ownSize)
     img->setSize(ok ? w : 64, ok ? h : 64);
   else
@@ -487,6 +492,24 @@ void Display::prepareImage(const std::string& path, double width, double height)
   const std::string full = rt_.system.pathForFile(ownSize ? path : resolveImage(path), false);
   int w = 0, h = 0;
   if (rt_.backend().imageSize(full, w, h) && imageSizeAllowed(w, h)) rt_.backend().imageMade(full);
+}
+
+void Display::prepareImage(const std::string& path, double width, double height, double x, double y) {
+  const bool ownSize = width <= 0 || height <= 0;
+  const std::string resolved = ownSize ? path : resolveImage(path);
+  int w = 0, h = 0;
+  const std::string full = rt_.system.pathForFile(resolved, false);
+  if (!rt_.backend().imageSize(full, w, h) || !imageSizeAllowed(w, h)) return;
+  rt_.backend().imageMade(full);
+  // Made outside the runtime's objects (no id, in no group): nothing but a front end sees it.
+  auto img = std::make_shared<Image>(nullptr, path);
+  img->resolved_ = resolved;
+  img->setSize(ownSize ? w : width, ownSize ? h : height);
+  img->x = x;
+  img->y = y;
+  const std::int64_t now = rt_.clock.now();
+  std::erase_if(coming_, [&](const ComingImage& c) { return c.until <= now || c.image->resolved_ == resolved; });
+  coming_.push_back({std::move(img), now + kComingMs});
 }
 
 void Display::prepareSprite(const ImageSheetRef& sheet, const SpriteSequence& seq) {

@@ -353,6 +353,17 @@ class Display {
   // The same for an image newImage(path, width, height) is about to make; a missing or refused
   // file is left for newImage to report.
   void prepareImage(const std::string& path, double width = 0, double height = 0);
+  // The same, for an image that will show at (x, y) in content units, in a scene that is neither
+  // moved nor scaled as it appears (one shown with no transition): a front end that draws may
+  // also make ahead what it will draw it from there, while the screen is still. It is listed in
+  // comingImages() until an image of its file is made, or for kComingMs at most.
+  void prepareImage(const std::string& path, double width, double height, double x, double y);
+  struct ComingImage {
+    std::shared_ptr<const Image> image;  // in no group, at its place; drawn by nothing
+    std::int64_t until;                  // the clock's time it stops being listed
+  };
+  const std::vector<ComingImage>& comingImages() const { return coming_; }
+  static constexpr std::int64_t kComingMs = 10000;
   std::shared_ptr<Sprite> newSprite(const ImageSheetRef& sheet, const SpriteSequence& seq,
                                     const GroupRef& parent = {});
 
@@ -387,6 +398,7 @@ class Display {
   std::weak_ptr<DisplayObject> focus_;
   bool statusBarHidden_ = false;
   std::int64_t nextId_ = 1;
+  std::vector<ComingImage> coming_;
 };
 
 }  // namespace platform

@@ -17,6 +17,11 @@ App::App(platform::Runtime& rt) : game_(rt) {
   registerLevelScenes(game_, allLevelDefinitions());
   registerOverlayScenes(game_);
   runStartup(game_);
+  // The splash then waits with nothing to do, and the menu follows it with no fade to hide a
+  // first frame spent on its pictures: once the splash is up, they are made meanwhile.
+  menuPictures_ = rt.timers.performWithDelay(kMenuPicturesAfterMs, [this] { prepareMenuPictures(game_); });
 }
+
+App::~App() { platform::Timers::cancel(menuPictures_); }
 
 }  // namespace zumbelo

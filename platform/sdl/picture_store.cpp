@@ -67,6 +67,12 @@ bool PictureStore::ready(const std::string& fullPath) {
   return (!job.result.pixels && !copy) || job.copyW <= 0 || (copy && copy->w == job.copyW && copy->h == job.copyH);
 }
 
+bool PictureStore::ahead(const std::string& fullPath) {
+  std::lock_guard<std::mutex> lock(m_);
+  auto it = jobs_.find(fullPath);
+  return it != jobs_.end() && it->second.state != Job::State::Taken;
+}
+
 void PictureStore::work() {
   std::unique_lock<std::mutex> lock(m_);
   while (!stop_ && !queue_.empty()) decodeNext(lock);

@@ -60,6 +60,8 @@ class PictureStore {
   void wantCopy(const std::string& fullPath, int w, int h);
   // Whether take() would hand the picture over now without waiting (decoded, and its copy made).
   bool ready(const std::string& fullPath);
+  // Whether the file is queued, being decoded or decoded ahead, and not taken yet.
+  bool ahead(const std::string& fullPath);
   // The caller has let go of the picture: the next prefetch decodes it again.
   void release(const std::string& fullPath);
 

@@ -64,6 +64,7 @@ void Renderer::record(Runtime& rt) {
   screen_ = {static_cast<int>(std::lround(fit_.offsetX)), static_cast<int>(std::lround(fit_.offsetY)),
              static_cast<int>(std::lround(d.screen().pixelWidth * fit_.scale)),
              static_cast<int>(std::lround(d.screen().pixelHeight * fit_.scale))};
+  comingLeft_ = false;
   if (GroupRef stage = d.stage()) {
     // Sheets new in this frame start decoding before anything else is drawn, so that their
     // worker runs while the frame's other pictures are decoded.
@@ -73,6 +74,10 @@ void Renderer::record(Runtime& rt) {
     prepared_ = 0;
     Xform root;
     walk(rt, *stage, root);
+    // Images the game said are coming with no fade before them: made ahead where they will show,
+    // a few a frame, after what this frame draws.
+    for (const Display::ComingImage& c : d.comingImages())
+      if (c.until > rt.clock.now() && !prepareImage(rt, *c.image, Xform{}.of(*c.image))) comingLeft_ = true;
   }
   // Sprites whose frames were still decoding: drawn now into the places kept for them.
   for (const Pending& p : pending_) {
@@ -197,16 +202,21 @@ std::vector<SDL_Rect> Renderer::drawChanges(Runtime& rt, bool whole) {
 
 // ---- The display tree ----
 
+Renderer::Xform Renderer::Xform::of(const DisplayObject& o) const {
+  Xform x;
+  x.tx = tx + sx * o.x;
+  x.ty = ty + sy * o.y;
+  x.sx = sx * o.xScale;
+  x.sy = sy * o.yScale;
+  x.alpha = alpha * std::clamp(o.alpha, 0.0, 1.0);
+  x.placed = placed && o.isVisible && x.sx != 0 && x.sy != 0;
+  x.shown = x.placed && x.alpha > 0;
+  return x;
+}
+
 void Renderer::walk(Runtime& rt, const DisplayObject& o, const Xform& p) {
   if (o.isRemoved()) return;
-  Xform x;
-  x.tx = p.tx + p.sx * o.x;
-  x.ty = p.ty + p.sy * o.y;
-  x.sx = p.sx * o.xScale;
-  x.sy = p.sy * o.yScale;
-  x.alpha = p.alpha * std::clamp(o.alpha, 0.0, 1.0);
-  x.placed = p.placed && o.isVisible && x.sx != 0 && x.sy != 0;
-  x.shown = x.placed && x.alpha > 0;
+  const Xform x = p.of(o);
 
   switch (o.kind()) {
     case Kind::Group:
@@ -366,25 +376,25 @@ void Renderer::drawImage(Runtime& rt, const Image& img, const Xform& x) {
   else placeholder(dst, x.alpha);
 }
 
-void Renderer::prepareImage(Runtime& rt, const Image& img, const Xform& x) {
+bool Renderer::prepareImage(Runtime& rt, const Image& img, const Xform& x) {
   const std::string& path = img.resolvedPath().empty() ? img.path() : img.resolvedPath();
   const std::string full = textures_.fullPath(rt, path);
   textures_.keep(full);
-  if (img.missing()) return;
+  if (img.missing()) return true;
   Texture* held = textures_.held(full);
-  if (held && !held->tex && !held->dropped) return;  // refused or unreadable: said when it shows
+  if (held && !held->tex && !held->dropped) return true;  // refused or unreadable: said when it shows
   double w = img.width(), h = img.height();
   BoxRect dst;
   bool fx = false, fy = false;
   toOutput(x, -w / 2, -h / 2, w / 2, h / 2, dst, fx, fy);
   const SDL_Rect d = snapped(dst);
-  if (d.w <= 0 || d.h <= 0) return;
+  if (d.w <= 0 || d.h <= 0) return true;
   const std::uint8_t flip = static_cast<std::uint8_t>((fx ? SDL_FLIP_HORIZONTAL : 0) | (fy ? SDL_FLIP_VERTICAL : 0));
   if (held) {
     const SDL_Rect s{0, 0, held->w, held->h};
     if (textures_.hasCopy(*held, s, d, flip) || !textures_.needsCopy(s, d, flip)) {
       textures_.drawnCopy(*held, s, d, flip);  // keeps the one made
-      return;
+      return true;
     }
   }
   // One thing made a frame at least (a texture or a copy), more while the frame stays short.
@@ -404,15 +414,16 @@ void Renderer::prepareImage(Runtime& rt, const Image& img, const Xform& x) {
       // Drawn smaller than its file: the store's worker makes the copy at this size too, and it
       // alone becomes a texture once it is there (the picture is not kept beside it).
       pictures.wantCopy(full, d.w, d.h);
-      if (!pictures.ready(full)) return;
+      if (pictures.ahead(full) && !pictures.ready(full)) return false;
     }
-    if (!mayMake()) return;
+    if (!mayMake()) return false;
     // A picture drawn larger is made here, its texture in this frame, its copy in a later one.
-    if (Texture* t = textures_.picture(rt, path);
-        !t || !textures_.needsCopy(SDL_Rect{0, 0, t->w, t->h}, d, flip) || !mayMake())
-      return;
+    Texture* t = textures_.picture(rt, path);
+    if (!t || !textures_.needsCopy(SDL_Rect{0, 0, t->w, t->h}, d, flip)) return true;
+    if (!mayMake()) return false;
   }
   if (Texture* t = textures_.picture(rt, path)) textures_.drawnCopy(*t, SDL_Rect{0, 0, t->w, t->h}, d, flip);
+  return true;
 }
 
 void Renderer::drawText(const Text& t, const Xform& x) {

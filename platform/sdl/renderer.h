@@ -54,6 +54,9 @@ class Renderer final : private AlertPanel::Canvas {
   const ScreenFit& fit() const { return fit_; }
   // A sprite was playing in the last frame: the window keeps drawing.
   bool animating() const { return animating_; }
+  // Images the game said are coming are not all made yet: the window keeps drawing (a still
+  // screen's frames present nothing) until they are.
+  bool preparing() const { return comingLeft_; }
   bool software() const { return textures_.software(); }
   // The textures it draws from, and what they hold.
   const TextureCache& textures() const { return textures_; }
@@ -74,6 +77,7 @@ class Renderer final : private AlertPanel::Canvas {
     double alpha = 1;
     bool shown = true;
     bool placed = true;  // shown once its alpha rises (a scene fading in shows nothing at first)
+    Xform of(const DisplayObject& child) const;  // a child's, placed in this one
   };
 
   void record(Runtime& rt);
@@ -83,9 +87,10 @@ class Renderer final : private AlertPanel::Canvas {
 
   void walk(Runtime& rt, const DisplayObject& o, const Xform& parent);
   void drawImage(Runtime& rt, const Image& img, const Xform& x);
-  // An image that a running scene change keeps at alpha 0 gets its texture and drawn-size copy
-  // now, while the frame has time for it, so that its first frame shown finds them made.
-  void prepareImage(Runtime& rt, const Image& img, const Xform& x);
+  // An image that a running scene change keeps at alpha 0, or one the game said is coming, gets
+  // its texture and drawn-size copy now, while the frame has time for it, so that its first
+  // frame shown finds them made. False: not all made yet.
+  bool prepareImage(Runtime& rt, const Image& img, const Xform& x);
   void drawText(const Text& t, const Xform& x);
   void drawRect(const Rect& r, const Xform& x);
   // `waitNow`: draw it even if its frame has to be waited for.
@@ -114,6 +119,7 @@ class Renderer final : private AlertPanel::Canvas {
   int outW_ = 0, outH_ = 0;
   SDL_Rect screen_{};  // the device's screen in the output
   bool animating_ = false;
+  bool comingLeft_ = false;
   // Preparing hidden images in this frame: while a scene change runs, one at least, and more
   // while the frame has been written down for less than kPrepareMs.
   bool preparing_ = false;

@@ -269,7 +269,7 @@ void runLoop(Session& s, const WindowOptions& wo) {
   while (loop.running) {
     s.logRoute->deliver();  // what SDL logged on its other threads
     std::int64_t now = ticks();
-    bool busy = loop.dirty || !rt.idle() || renderer.animating();
+    bool busy = loop.dirty || !rt.idle() || renderer.animating() || renderer.preparing();
     std::int64_t timeout = 250;  // an idle screen wakes a few times a second, no more
     if (busy) {
       timeout = std::max<std::int64_t>(0, static_cast<std::int64_t>(lastFrame - start) + kFrameMs - now);
@@ -294,7 +294,7 @@ void runLoop(Session& s, const WindowOptions& wo) {
     if (wo.runForMs > 0 && now >= wo.runForMs) loop.running = false;
 
     Uint64 t = SDL_GetTicks64();
-    bool wantFrame = loop.dirty || !rt.idle() || renderer.animating();
+    bool wantFrame = loop.dirty || !rt.idle() || renderer.animating() || renderer.preparing();
     if (wantFrame && (t - lastFrame >= static_cast<Uint64>(kFrameMs) || !loop.running)) {
       // A new scene redraws whole; otherwise only what changed is drawn and presented.
       const std::string scene = rt.scenes.currentSceneName();

@@ -173,6 +173,38 @@ TEST(Images, VariantsByScaleWithFallbackToThePlainFile) {
   }
 }
 
+// Listed for a front end only: in no group, with no id of the runtime's, until an image of the
+// file is made.
+TEST(Images, AComingImageIsListedWhereItWillShowUntilAnImageOfItsFileIsMade) {
+  World w;
+  w.png("a/bg.png", 100, 50);
+  w.png("a/btn.png", 20, 10);
+  const std::size_t objects = w.d().liveObjectCount();
+  w.d().prepareImage("a/bg.png", 400, 200, 160, 240);
+  w.d().prepareImage("a/btn.png", 0, 0, 30.5, 40);
+  w.d().prepareImage("a/nothing.png", 10, 10, 5, 5);  // missing: left for newImage to report
+  ASSERT_EQ(w.d().comingImages().size(), 2u);
+  const Image& bg = *w.d().comingImages()[0].image;
+  EXPECT_EQ(bg.resolvedPath(), "a/bg.png");
+  const Bounds b = bg.contentBounds();
+  EXPECT_DOUBLE_EQ(b.xMin, -40);
+  EXPECT_DOUBLE_EQ(b.yMax, 340);
+  const Image& btn = *w.d().comingImages()[1].image;
+  EXPECT_DOUBLE_EQ(btn.width(), 20) << "its own size";
+  EXPECT_DOUBLE_EQ(btn.x, 30.5);
+  EXPECT_EQ(w.d().liveObjectCount(), objects);
+  EXPECT_EQ(bg.id(), 0);
+  for (const auto& l : w.rt().system.logLines()) EXPECT_EQ(l.find("nothing.png"), std::string::npos) << l;
+
+  w.d().prepareImage("a/bg.png", 400, 200, 10, 20);  // said again: the newer place holds
+  ASSERT_EQ(w.d().comingImages().size(), 2u);
+  EXPECT_DOUBLE_EQ(w.d().comingImages()[1].image->x, 10);
+  w.d().newImage("a/bg.png", 50, 50);  // another size too: the file is what counts
+  ASSERT_EQ(w.d().comingImages().size(), 1u);
+  EXPECT_EQ(w.d().comingImages()[0].image->resolvedPath(), "a/btn.png");
+  EXPECT_EQ(w.d().comingImages()[0].until, w.rt().clock.now() + Display::kComingMs);
+}
+
 TEST(ContentArea, LetterboxCentredWithActualSizeAndTouchMapping) {
   struct Case { int pw, ph; double cw, ch; double scale, ox, oy, actualW, actualH; };
   const Case cases[] = {

@@ -663,3 +663,75 @@ TEST(RenderAhead, AnImageAFadeStillHidesIsMadeAheadAtItsDrawnSizeWithThePixelsIt
   }
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, hint.c_str());
 }
+
+// The splash gives way to the menu with no fade: the game says which pictures come, and where,
+// and the window makes them while the screen is still, so that the frame they first show in
+// makes nothing.
+TEST(RenderAhead, AnImageSaidToBeComingIsMadeWhereItWillShowBeforeItsFirstFrame) {
+  struct Case {
+    const char* name;
+    int fileW, fileH;
+    double drawnW, drawnH;
+  };
+  const Case cases[] = {{"smaller", 64, 48, 29, 21}, {"larger", 12, 10, 37, 31}, {"own size", 20, 14, 0, 0}};
+  const std::string hint = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) ? SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY) : "";
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  const double x = 160.3, y = 240.6;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    zbtest::TempDir res{"zb-sdl-coming"};
+    zbtest::writePng(res.file("pic.png"), c.fileW, c.fileH, [](int px, int py) {
+      return SDL_Color{Uint8(px * 37), Uint8(py * 23), Uint8((px * py) % 256), Uint8(60 + (px + py) % 190)};
+    });
+    zbtest::Scene plain(res.str(), 640, 960, 320, 480);  // two pixels a content unit
+    auto direct = plain.rt.display.newImage("pic.png", c.drawnW, c.drawnH);
+    direct->x = x;
+    direct->y = y;
+    plain.draw();
+
+    zbtest::Scene ahead(res.str(), 640, 960, 320, 480);
+    ahead.draw();  // the still screen before: nothing to make
+    EXPECT_FALSE(ahead.renderer.preparing());
+    ahead.rt.display.prepareImage("pic.png", c.drawnW, c.drawnH, x, y);
+    ASSERT_EQ(ahead.rt.display.comingImages().size(), 1u);
+    int frames = 0;
+    do {
+      ahead.draw();
+      ahead.backend.pictures().drain();
+    } while (ahead.renderer.preparing() && ++frames < 10);
+    EXPECT_FALSE(ahead.renderer.preparing()) << "made within a few frames";
+    const Pixel before = ahead.at(static_cast<int>(2 * x), static_cast<int>(2 * y));
+    EXPECT_TRUE(before.r == 0 && before.g == 0 && before.b == 0) << "nothing of it shows before it is made";
+
+    const std::uint64_t made = ahead.renderer.copiesMade();
+    auto shown = ahead.rt.display.newImage("pic.png", c.drawnW, c.drawnH);
+    shown->x = x;
+    shown->y = y;
+    EXPECT_TRUE(ahead.rt.display.comingImages().empty()) << "made now: no longer coming";
+    ahead.draw();
+    EXPECT_EQ(ahead.renderer.copiesMade(), made) << "its first frame made nothing";
+    for (int py = 400; py < 560; ++py)
+      for (int px = 240; px < 400; ++px) {
+        const Pixel a = plain.at(px, py), b = ahead.at(px, py);
+        ASSERT_TRUE(a.r == b.r && a.g == b.g && a.b == b.b) << px << "," << py;
+      }
+  }
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, hint.c_str());
+}
+
+// A coming image that never comes is let go once its time is up, and with it what was made.
+TEST(RenderAhead, AComingImageThatIsNeverMadeIsLetGoAfterItsTime) {
+  zbtest::TempDir res{"zb-sdl-coming"};
+  zbtest::writePng(res.file("pic.png"), 12, 10, [](int, int) { return SDL_Color{200, 100, 50, 255}; });
+  zbtest::Scene s(res.str(), 640, 960, 320, 480);
+  s.rt.display.prepareImage("pic.png", 37, 31, 100, 100);
+  for (int i = 0; i < 5; ++i) {
+    s.draw();
+    s.backend.pictures().drain();
+  }
+  EXPECT_EQ(s.renderer.cachedTextures(), 1u);
+  s.rt.advance(Display::kComingMs);
+  s.draw();
+  EXPECT_FALSE(s.renderer.preparing());
+  EXPECT_EQ(s.renderer.cachedTextures(), 0u);
+}

@@ -1,6 +1,7 @@
 // The game's wiring on a runtime that outlives it: when the game goes, nothing of it acts again.
 #include <gtest/gtest.h>
 
+#include "app/startup.h"
 #include "engine/level_scene.h"
 #include "tests/common/board_player.h"
 
@@ -39,6 +40,43 @@ TEST(App, EverySceneGoesBeforeTheGameContextAndNothingActsAfterIt) {
   EXPECT_EQ(run.rt().system.logLines().size(), logged);
   EXPECT_EQ(scenes.currentSceneName(), "");
   EXPECT_EQ(scenes.overlayName(), "");
+}
+
+// The menu follows the splash with no fade: half a second into the splash its pictures are said
+// to be coming, each where the menu then draws it, and once the menu has made them none is left.
+TEST(App, TheMenusPicturesAreSaidToBeComingDuringTheSplashWhereTheMenuDrawsThem) {
+  for (const char* preset : {"ipad", "iphone", "iphone5", "android-phone", "android-tablet"}) {
+    SCOPED_TRACE(preset);
+    platform::Harness h(play::presetOptions(preset, ZUMBELO_TEST_RESOURCES));
+    auto app = std::make_unique<App>(h.rt());
+    const platform::Display& display = h.rt().display;
+    h.advance(kMenuPicturesAfterMs - 1);
+    EXPECT_TRUE(display.comingImages().empty());
+    h.advance(1);
+    struct Coming {
+      std::string file;
+      platform::Bounds at;
+    };
+    std::vector<Coming> coming;
+    for (const auto& c : display.comingImages()) coming.push_back({c.image->resolvedPath(), c.image->contentBounds()});
+    EXPECT_EQ(coming.size(), 6u) << "the background and the five theme buttons";
+    h.advance(kSplashMs - kMenuPicturesAfterMs);
+    h.rt().runPending();
+    ASSERT_EQ(h.rt().scenes.currentSceneName(), "menu");
+    EXPECT_TRUE(display.comingImages().empty());
+    for (const Coming& c : coming) {
+      SCOPED_TRACE(c.file);
+      bool drawnThere = false;
+      for (const auto& o : h.all()) {
+        const auto* img = dynamic_cast<const platform::Image*>(o.get());
+        if (!img || img->resolvedPath() != c.file || !img->isShown()) continue;
+        const platform::Bounds b = img->contentBounds();
+        drawnThere = drawnThere || (b.xMin == c.at.xMin && b.yMin == c.at.yMin && b.xMax == c.at.xMax && b.yMax == c.at.yMax);
+      }
+      EXPECT_TRUE(drawnThere);
+    }
+    app.reset();
+  }
 }
 
 }  // namespace
