@@ -207,9 +207,16 @@ int main(int argc, char** argv) {
     g.openAudio();
     const double audioMs = realtimeMs() - splashMs;
 
-    // The splash stands still (a window draws nothing meanwhile) for its whole time, which the
-    // sound device's thread spends decoding the game's sounds.
-    while (realtimeMs() - splashMs < zumbelo::kSplashMs - 1) SDL_Delay(10);
+    // The splash stands still for its whole time, which the sound device's thread spends decoding
+    // the game's sounds. As in the window, the game's clock runs meanwhile and a frame is drawn
+    // (presenting nothing) when a timer is due, and while the pictures said to be coming next
+    // are still being made.
+    for (double now = realtimeMs(); now - splashMs < zumbelo::kSplashMs - 1; now = realtimeMs()) {
+      const std::int64_t due = g.rt.nextWakeup();
+      g.rt.advanceTo(std::min<std::int64_t>(static_cast<std::int64_t>(now - splashMs), zumbelo::kSplashMs - 1));
+      if (g.renderer->preparing() || (due >= 0 && due <= g.rt.clock.now())) g.draw();
+      SDL_Delay(10);
+    }
     g.rt.advanceTo(zumbelo::kSplashMs - 1);
     const double splashEnd = realtimeMs();
     g.rt.advance(1);
