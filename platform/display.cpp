@@ -436,11 +436,7 @@ std::shared_ptr<Image> Display::newImage(const std::string& path, double width, 
   const bool ok = pictureSize(img->resolved_, path, w, h);
   if (!ok) img->missing_ = true;
   else rt_.backend().imageMade(rt_.system.pathForFile(img->resolved_, false));
-  if (!coming_.empty()) {
-    // Made now: what was made ahead for it is this image's from here on.
-    const std::int64_t now = rt_.clock.now();
-    std::erase_if(coming_, [&](const ComingImage& c) { return c.until <= now || c.image->resolved_ == img->resolved_; });
-  }
+  dropComing(img->resolved_);  // made now: what was made ahead for it is this image's from here on
   if (ownSize)
     img->setSize(ok ? w : 64, ok ? h : 64);
   else
@@ -507,9 +503,13 @@ void Display::prepareImage(const std::string& path, double width, double height,
   img->setSize(ownSize ? w : width, ownSize ? h : height);
   img->x = x;
   img->y = y;
+  dropComing(resolved);
+  coming_.push_back({std::move(img), rt_.clock.now() + kComingMs});
+}
+
+void Display::dropComing(const std::string& resolved) {
   const std::int64_t now = rt_.clock.now();
   std::erase_if(coming_, [&](const ComingImage& c) { return c.until <= now || c.image->resolved_ == resolved; });
-  coming_.push_back({std::move(img), now + kComingMs});
 }
 
 void Display::prepareSprite(const ImageSheetRef& sheet, const SpriteSequence& seq) {

@@ -387,6 +387,8 @@ class Display {
   // The size of a picture from its file's header; false (logged once) when it is missing,
   // unreadable or above the size limit, and it is then drawn as the placeholder.
   bool pictureSize(const std::string& resolved, const std::string& path, int& w, int& h);
+  // Coming images of that file, and those whose time is up, are no longer listed.
+  void dropComing(const std::string& resolved);
   Runtime& rt_;
   std::set<std::string> reportedMissing_;
   std::map<int, std::pair<double, double>> touchStarts_;
