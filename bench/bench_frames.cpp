@@ -109,7 +109,7 @@ void BM_SplashEndToMenuFrame(benchmark::State& state) {
     for (int frame = 0; frame < 100; ++frame) {
       g->backend.pictures().drain();
       g->draw();
-      if (!g->renderer->preparing()) break;
+      if (!g->renderer->comingLeft()) break;
     }
     state.ResumeTiming();
     const auto t0 = Clock::now();

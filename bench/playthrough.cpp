@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
     for (double now = realtimeMs(); now - splashMs < zumbelo::kSplashMs - 1; now = realtimeMs()) {
       const std::int64_t due = g.rt.nextWakeup();
       g.rt.advanceTo(std::min<std::int64_t>(static_cast<std::int64_t>(now - splashMs), zumbelo::kSplashMs - 1));
-      if (g.renderer->preparing() || (due >= 0 && due <= g.rt.clock.now())) g.draw();
+      if (g.renderer->comingLeft() || (due >= 0 && due <= g.rt.clock.now())) g.draw();
       SDL_Delay(10);
     }
     g.rt.advanceTo(zumbelo::kSplashMs - 1);

@@ -431,7 +431,7 @@ GroupRef Display::newGroup(const GroupRef& parent) {
 std::shared_ptr<Image> Display::newImage(const std::string& path, double width, double height, const GroupRef& parent) {
   auto img = std::make_shared<Image>(&rt_, path);
   const bool ownSize = width <= 0 || height <= 0;
-  img->resolved_ = ownSize ? path : resolveImage(path);
+  img->resolved_ = imageFile(path, width, height);
   int w = 0, h = 0;
   const bool ok = pictureSize(img->resolved_, path, w, h);
   if (!ok) img->missing_ = true;
@@ -483,20 +483,27 @@ ImageSheetRef Display::newImageSheet(const std::string& path, const ImageSheetLa
   return s;
 }
 
+std::string Display::imageFile(const std::string& path, double width, double height) const {
+  return width <= 0 || height <= 0 ? path : resolveImage(path);
+}
+
+bool Display::decodeAhead(const std::string& resolved, int& w, int& h) {
+  const std::string full = rt_.system.pathForFile(resolved, false);
+  if (!rt_.backend().imageSize(full, w, h) || !imageSizeAllowed(w, h)) return false;
+  rt_.backend().imageMade(full);
+  return true;
+}
+
 void Display::prepareImage(const std::string& path, double width, double height) {
-  const bool ownSize = width <= 0 || height <= 0;
-  const std::string full = rt_.system.pathForFile(ownSize ? path : resolveImage(path), false);
   int w = 0, h = 0;
-  if (rt_.backend().imageSize(full, w, h) && imageSizeAllowed(w, h)) rt_.backend().imageMade(full);
+  decodeAhead(imageFile(path, width, height), w, h);
 }
 
 void Display::prepareImage(const std::string& path, double width, double height, double x, double y) {
   const bool ownSize = width <= 0 || height <= 0;
-  const std::string resolved = ownSize ? path : resolveImage(path);
+  const std::string resolved = imageFile(path, width, height);
   int w = 0, h = 0;
-  const std::string full = rt_.system.pathForFile(resolved, false);
-  if (!rt_.backend().imageSize(full, w, h) || !imageSizeAllowed(w, h)) return;
-  rt_.backend().imageMade(full);
+  if (!decodeAhead(resolved, w, h)) return;
   // Made outside the runtime's objects (no id, in no group): nothing but a front end sees it.
   auto img = std::make_shared<Image>(nullptr, path);
   img->resolved_ = resolved;

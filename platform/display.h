@@ -387,6 +387,12 @@ class Display {
   // The size of a picture from its file's header; false (logged once) when it is missing,
   // unreadable or above the size limit, and it is then drawn as the placeholder.
   bool pictureSize(const std::string& resolved, const std::string& path, int& w, int& h);
+  // The file an image of `path` draws: at its own size (width or height <= 0) the file named, at
+  // a given size the variant for the screen's scale.
+  std::string imageFile(const std::string& path, double width, double height) const;
+  // The file's size from its header, and the backend told it will be drawn soon; false: missing,
+  // unreadable or too large, left for newImage to report.
+  bool decodeAhead(const std::string& resolved, int& w, int& h);
   // Coming images of that file, and those whose time is up, are no longer listed.
   void dropComing(const std::string& resolved);
   Runtime& rt_;

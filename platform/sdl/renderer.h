@@ -56,7 +56,7 @@ class Renderer final : private AlertPanel::Canvas {
   bool animating() const { return animating_; }
   // Images the game said are coming are not all made yet: the window keeps drawing (a still
   // screen's frames present nothing) until they are.
-  bool preparing() const { return comingLeft_; }
+  bool comingLeft() const { return comingLeft_; }
   bool software() const { return textures_.software(); }
   // The textures it draws from, and what they hold.
   const TextureCache& textures() const { return textures_; }

@@ -265,11 +265,14 @@ void runLoop(Session& s, const WindowOptions& wo) {
   const std::int64_t kFrameMs = 16;
   Uint64 lastFrame = start;
   auto ticks = [&] { return static_cast<std::int64_t>(SDL_GetTicks64() - start); };
+  // Something to draw: an event or a timer asked, the game runs, a sprite plays, or pictures said
+  // to be coming are still being made.
+  auto wantsFrames = [&] { return loop.dirty || !rt.idle() || renderer.animating() || renderer.comingLeft(); };
 
   while (loop.running) {
     s.logRoute->deliver();  // what SDL logged on its other threads
     std::int64_t now = ticks();
-    bool busy = loop.dirty || !rt.idle() || renderer.animating() || renderer.preparing();
+    bool busy = wantsFrames();
     std::int64_t timeout = 250;  // an idle screen wakes a few times a second, no more
     if (busy) {
       timeout = std::max<std::int64_t>(0, static_cast<std::int64_t>(lastFrame - start) + kFrameMs - now);
@@ -294,7 +297,7 @@ void runLoop(Session& s, const WindowOptions& wo) {
     if (wo.runForMs > 0 && now >= wo.runForMs) loop.running = false;
 
     Uint64 t = SDL_GetTicks64();
-    bool wantFrame = loop.dirty || !rt.idle() || renderer.animating() || renderer.preparing();
+    bool wantFrame = wantsFrames();
     if (wantFrame && (t - lastFrame >= static_cast<Uint64>(kFrameMs) || !loop.running)) {
       // A new scene redraws whole; otherwise only what changed is drawn and presented.
       const std::string scene = rt.scenes.currentSceneName();

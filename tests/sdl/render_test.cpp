@@ -691,15 +691,15 @@ TEST(RenderAhead, AnImageSaidToBeComingIsMadeWhereItWillShowBeforeItsFirstFrame)
 
     zbtest::Scene ahead(res.str(), 640, 960, 320, 480);
     ahead.draw();  // the still screen before: nothing to make
-    EXPECT_FALSE(ahead.renderer.preparing());
+    EXPECT_FALSE(ahead.renderer.comingLeft());
     ahead.rt.display.prepareImage("pic.png", c.drawnW, c.drawnH, x, y);
     ASSERT_EQ(ahead.rt.display.comingImages().size(), 1u);
     int frames = 0;
     do {
       ahead.draw();
       ahead.backend.pictures().drain();
-    } while (ahead.renderer.preparing() && ++frames < 10);
-    EXPECT_FALSE(ahead.renderer.preparing()) << "made within a few frames";
+    } while (ahead.renderer.comingLeft() && ++frames < 10);
+    EXPECT_FALSE(ahead.renderer.comingLeft()) << "made within a few frames";
     const Pixel before = ahead.at(static_cast<int>(2 * x), static_cast<int>(2 * y));
     EXPECT_TRUE(before.r == 0 && before.g == 0 && before.b == 0) << "nothing of it shows before it is made";
 
@@ -732,6 +732,6 @@ TEST(RenderAhead, AComingImageThatIsNeverMadeIsLetGoAfterItsTime) {
   EXPECT_EQ(s.renderer.cachedTextures(), 1u);
   s.rt.advance(Display::kComingMs);
   s.draw();
-  EXPECT_FALSE(s.renderer.preparing());
+  EXPECT_FALSE(s.renderer.comingLeft());
   EXPECT_EQ(s.renderer.cachedTextures(), 0u);
 }
